@@ -1,0 +1,21 @@
+#include "console/keyboard_input.h"
+
+namespace console {
+
+KeyAction KeyboardInput::press(const KeyStroke& key, Modifiers modifiers) {
+  if (signals_.paused.exchange(false)) return KeyAction::taken;
+  const auto special = special_key_of(key.code);
+  if (special == SpecialKey::break_key || (special == SpecialKey::pause && modifiers.ctrl)) {
+    signals_.stop = true;
+    return KeyAction::taken;
+  }
+  if (special == SpecialKey::pause) {
+    signals_.paused = true;
+    return KeyAction::taken;
+  }
+  if (key.code == '\r' && modifiers.alt) return KeyAction::toggle_full_screen;
+  buffers_.press(key);
+  return KeyAction::to_game;
+}
+
+}  // namespace console
