@@ -38,8 +38,8 @@ void echo(console::Console& console) {
     }
     for (std::string key = console.read_key(); !key.empty(); key = console.read_key()) {
       if (key == "\r") console.end_program();
-      keys += key.size() == 2 ? "<" + std::to_string(static_cast<unsigned char>(key[1])) + ">"
-                              : key;
+      keys +=
+          key.size() == 2 ? "<" + std::to_string(static_cast<unsigned char>(key[1])) + ">" : key;
     }
     console.clear_screen();
     print_at(console, 1, "KEYS: " + keys.substr(keys.size() > 74 ? keys.size() - 74 : 0));

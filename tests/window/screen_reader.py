@@ -111,8 +111,9 @@ def read_cell(image, font, row, column):
         counts[colour] = counts.get(colour, 0) + 1
     if len(counts) > 2:
         raise ValueError(f"cell {row},{column} has {len(counts)} colours")
-    # The background is the commoner colour; a glyph and its inverse cannot both match.
-    ordered = sorted(counts, key=lambda c: -counts[c])
+    # A glyph and its inverse may both be in the font (7 and 8): the window draws its text
+    # lighter than its background, so the darker colour is tried as the background first.
+    ordered = sorted(counts, key=lambda c: (c >> 16) + ((c >> 8) & 255) + (c & 255))
     if len(ordered) == 1:
         return 32, ordered[0], ordered[0]
     for bg, fg in ((ordered[0], ordered[1]), (ordered[1], ordered[0])):

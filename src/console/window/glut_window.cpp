@@ -26,6 +26,16 @@ constexpr auto kPauseAfterRedraw = std::chrono::milliseconds(4);
 constexpr int kStartColumns = 80;
 constexpr int kStartRows = 25;
 
+// Ids of keys for matching releases to presses: X11 key codes (below 256) for character keys,
+// freeglut's codes above them for special keys, the byte itself where X11 knows no key.
+constexpr unsigned kSpecialKeyIds = 0x10000;
+constexpr unsigned kUnknownKeyIds = 0x20000;
+
+unsigned character_key_id(unsigned char ch) {
+  const unsigned code = x11_key_code_of(ch);
+  return code != 0 ? code : kUnknownKeyIds + ch;
+}
+
 Modifiers modifiers_now() {
   const int held = glutGetModifiers();
   return Modifiers{(held & GLUT_ACTIVE_SHIFT) != 0, (held & GLUT_ACTIVE_CTRL) != 0,
@@ -89,19 +99,21 @@ void GlutWindow::on_reshape(int width, int height) {
 }
 
 void GlutWindow::on_key_down(unsigned char ch, int, int) {
-  if (g_window != nullptr) g_window->key(key_from_glut_character(ch), true);
+  if (g_window != nullptr) g_window->key(character_key_id(ch), key_from_glut_character(ch), true);
 }
 
 void GlutWindow::on_key_up(unsigned char ch, int, int) {
-  if (g_window != nullptr) g_window->key(key_from_glut_character(ch), false);
+  if (g_window != nullptr) {
+    g_window->key(character_key_id(ch), key_from_glut_character(ch), false);
+  }
 }
 
 void GlutWindow::on_special_down(int key, int, int) {
-  if (g_window != nullptr) g_window->key(key_from_glut_special(key), true);
+  if (g_window != nullptr) g_window->key(kSpecialKeyIds + key, key_from_glut_special(key), true);
 }
 
 void GlutWindow::on_special_up(int key, int, int) {
-  if (g_window != nullptr) g_window->key(key_from_glut_special(key), false);
+  if (g_window != nullptr) g_window->key(kSpecialKeyIds + key, key_from_glut_special(key), false);
 }
 
 void GlutWindow::on_mouse(int button, int state, int x, int y) {
@@ -130,18 +142,24 @@ void GlutWindow::on_close() {
 
 // --- Work ------------------------------------------------------------------------------------
 
-void GlutWindow::key(const std::optional<KeyStroke>& key, bool down) {
+void GlutWindow::key(unsigned key_id, const std::optional<KeyStroke>& key, bool down) {
+  if (!down) {
+    // A release says what its press said; one whose press went elsewhere (the error box, or
+    // before the window had the keyboard) is nobody's.
+    const auto press = held_.find(key_id);
+    if (press == held_.end()) return;
+    if (!errors_.open_question()) runtime_.keyboard().release(press->second);
+    held_.erase(press);
+    return;
+  }
   if (!key) return;
   // The error box has the keyboard while it is shown.
   if (errors_.open_question()) {
-    const ErrorBoxButton button = down ? error_box_key(key->code) : ErrorBoxButton::none;
+    const ErrorBoxButton button = error_box_key(key->code);
     if (button != ErrorBoxButton::none) errors_.answer(button == ErrorBoxButton::yes);
     return;
   }
-  if (!down) {
-    runtime_.keyboard().release(*key);
-    return;
-  }
+  held_[key_id] = *key;
   if (runtime_.keyboard().press(*key, modifiers_now()) == KeyAction::toggle_full_screen) {
     glutFullScreenToggle();
     full_screen_ = !full_screen_;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -43,7 +44,7 @@ class GlutWindow {
   static void on_timer(int value);
   static void on_close();
 
-  void key(const std::optional<KeyStroke>& key, bool down);
+  void key(unsigned key_id, const std::optional<KeyStroke>& key, bool down);
   void timer();
   void display();
   Page shown_page(std::uint64_t& serial) const;
@@ -62,7 +63,8 @@ class GlutWindow {
   int page_height_ = 400;
   std::uint64_t shown_frame_ = 0;
   std::uint64_t shown_question_ = 0;
-  std::optional<Page> shown_page_;  // the frame's page last drawn
+  std::optional<Page> shown_page_;      // the frame's page last drawn
+  std::map<unsigned, KeyStroke> held_;  // keys down, by key id: what their release must say
 };
 
 }  // namespace console::window

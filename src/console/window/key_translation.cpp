@@ -59,36 +59,95 @@ std::optional<KeyStroke> key_from_glut_character(unsigned char ch) {
 std::optional<KeyStroke> key_from_glut_special(int key) {
   std::optional<SpecialKey> special;
   switch (key) {
-    case GLUT_KEY_F1: special = SpecialKey::f1; break;
-    case GLUT_KEY_F2: special = SpecialKey::f2; break;
-    case GLUT_KEY_F3: special = SpecialKey::f3; break;
-    case GLUT_KEY_F4: special = SpecialKey::f4; break;
-    case GLUT_KEY_F5: special = SpecialKey::f5; break;
-    case GLUT_KEY_F6: special = SpecialKey::f6; break;
-    case GLUT_KEY_F7: special = SpecialKey::f7; break;
-    case GLUT_KEY_F8: special = SpecialKey::f8; break;
-    case GLUT_KEY_F9: special = SpecialKey::f9; break;
-    case GLUT_KEY_F10: special = SpecialKey::f10; break;
-    case GLUT_KEY_F11: special = SpecialKey::f11; break;
-    case GLUT_KEY_F12: special = SpecialKey::f12; break;
-    case GLUT_KEY_LEFT: special = SpecialKey::left; break;
-    case GLUT_KEY_UP: special = SpecialKey::up; break;
-    case GLUT_KEY_RIGHT: special = SpecialKey::right; break;
-    case GLUT_KEY_DOWN: special = SpecialKey::down; break;
-    case GLUT_KEY_PAGE_UP: special = SpecialKey::page_up; break;
-    case GLUT_KEY_PAGE_DOWN: special = SpecialKey::page_down; break;
-    case GLUT_KEY_HOME: special = SpecialKey::home; break;
-    case GLUT_KEY_END: special = SpecialKey::end; break;
-    case GLUT_KEY_INSERT: special = SpecialKey::insert; break;
-    case GLUT_KEY_DELETE: special = SpecialKey::delete_key; break;
-    case GLUT_KEY_NUM_LOCK: special = SpecialKey::num_lock; break;
-    case GLUT_KEY_SHIFT_L: special = SpecialKey::left_shift; break;
-    case GLUT_KEY_SHIFT_R: special = SpecialKey::right_shift; break;
-    case GLUT_KEY_CTRL_L: special = SpecialKey::left_ctrl; break;
-    case GLUT_KEY_CTRL_R: special = SpecialKey::right_ctrl; break;
-    case GLUT_KEY_ALT_L: special = SpecialKey::left_alt; break;
-    case GLUT_KEY_ALT_R: special = SpecialKey::right_alt; break;
-    default: break;
+    case GLUT_KEY_F1:
+      special = SpecialKey::f1;
+      break;
+    case GLUT_KEY_F2:
+      special = SpecialKey::f2;
+      break;
+    case GLUT_KEY_F3:
+      special = SpecialKey::f3;
+      break;
+    case GLUT_KEY_F4:
+      special = SpecialKey::f4;
+      break;
+    case GLUT_KEY_F5:
+      special = SpecialKey::f5;
+      break;
+    case GLUT_KEY_F6:
+      special = SpecialKey::f6;
+      break;
+    case GLUT_KEY_F7:
+      special = SpecialKey::f7;
+      break;
+    case GLUT_KEY_F8:
+      special = SpecialKey::f8;
+      break;
+    case GLUT_KEY_F9:
+      special = SpecialKey::f9;
+      break;
+    case GLUT_KEY_F10:
+      special = SpecialKey::f10;
+      break;
+    case GLUT_KEY_F11:
+      special = SpecialKey::f11;
+      break;
+    case GLUT_KEY_F12:
+      special = SpecialKey::f12;
+      break;
+    case GLUT_KEY_LEFT:
+      special = SpecialKey::left;
+      break;
+    case GLUT_KEY_UP:
+      special = SpecialKey::up;
+      break;
+    case GLUT_KEY_RIGHT:
+      special = SpecialKey::right;
+      break;
+    case GLUT_KEY_DOWN:
+      special = SpecialKey::down;
+      break;
+    case GLUT_KEY_PAGE_UP:
+      special = SpecialKey::page_up;
+      break;
+    case GLUT_KEY_PAGE_DOWN:
+      special = SpecialKey::page_down;
+      break;
+    case GLUT_KEY_HOME:
+      special = SpecialKey::home;
+      break;
+    case GLUT_KEY_END:
+      special = SpecialKey::end;
+      break;
+    case GLUT_KEY_INSERT:
+      special = SpecialKey::insert;
+      break;
+    case GLUT_KEY_DELETE:
+      special = SpecialKey::delete_key;
+      break;
+    case GLUT_KEY_NUM_LOCK:
+      special = SpecialKey::num_lock;
+      break;
+    case GLUT_KEY_SHIFT_L:
+      special = SpecialKey::left_shift;
+      break;
+    case GLUT_KEY_SHIFT_R:
+      special = SpecialKey::right_shift;
+      break;
+    case GLUT_KEY_CTRL_L:
+      special = SpecialKey::left_ctrl;
+      break;
+    case GLUT_KEY_CTRL_R:
+      special = SpecialKey::right_ctrl;
+      break;
+    case GLUT_KEY_ALT_L:
+      special = SpecialKey::left_alt;
+      break;
+    case GLUT_KEY_ALT_R:
+      special = SpecialKey::right_alt;
+      break;
+    default:
+      break;
   }
   if (!special) return std::nullopt;
   return special_key(*special);

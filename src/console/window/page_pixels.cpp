@@ -54,12 +54,12 @@ Placement fit_page(int window_width, int window_height, int page_width, int page
   if (static_cast<long long>(window_width) * page_height <=
       static_cast<long long>(window_height) * page_width) {
     placement.width = window_width;
-    placement.height = static_cast<int>(static_cast<long long>(window_width) * page_height /
-                                        page_width);
+    placement.height =
+        static_cast<int>(static_cast<long long>(window_width) * page_height / page_width);
   } else {
     placement.height = window_height;
-    placement.width = static_cast<int>(static_cast<long long>(window_height) * page_width /
-                                       page_height);
+    placement.width =
+        static_cast<int>(static_cast<long long>(window_height) * page_width / page_height);
   }
   placement.x = (window_width - placement.width) / 2;
   placement.y = (window_height - placement.height) / 2;

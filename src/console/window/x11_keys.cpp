@@ -51,4 +51,46 @@ void set_up_x11_keyboard() {
   bind_for_all_modifiers(display, XK_Scroll_Lock, kScrollLockByte, kScrollLockByte);
 }
 
+unsigned x11_key_code_of(unsigned char byte) {
+  Display* display = glXGetCurrentDisplay();
+  if (display == nullptr) return 0;
+  KeySym key = NoSymbol;
+  switch (byte) {
+    case kPauseByte:
+    case kBreakByte:
+      key = XK_Pause;
+      break;
+    case kCapsLockByte:
+      key = XK_Caps_Lock;
+      break;
+    case kScrollLockByte:
+      key = XK_Scroll_Lock;
+      break;
+    case 8:
+      key = XK_BackSpace;
+      break;
+    case 9:
+      key = XK_Tab;
+      break;
+    case 13:
+      key = XK_Return;
+      break;
+    case 27:
+      key = XK_Escape;
+      break;
+    case 127:
+      key = XK_Delete;
+      break;
+    default:
+      if (byte >= 1 && byte <= 26) {
+        key = XK_a + (byte - 1);  // Ctrl+letter
+      } else if ((byte >= 0x20 && byte <= 0x7E) || byte >= 0xA0) {
+        key = byte;  // Latin-1 key symbols are the characters' own codes
+      }
+      break;
+  }
+  if (key == NoSymbol) return 0;
+  return XKeysymToKeycode(display, key);
+}
+
 }  // namespace console::window

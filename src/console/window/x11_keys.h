@@ -9,4 +9,9 @@ namespace console::window {
 
 void set_up_x11_keyboard();
 
+// The X11 key code of the key that gave a byte of freeglut's keyboard callback, 0 if none is
+// known. A key's release can give another byte than its press (Shift let go first: 'H' down,
+// 'h' up); the key code is what they share.
+unsigned x11_key_code_of(unsigned char byte);
+
 }  // namespace console::window
