@@ -72,6 +72,9 @@ class Display:
             raise Failure("Xvfb did not start: no display for the window tests")
         self.env = dict(os.environ)
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        # Software OpenGL renders on the calling thread: no worker threads competing with
+        # the program's own (or reported by ThreadSanitizer, which cannot see their locks).
+        self.env["LP_NUM_THREADS"] = "0"
         return self
 
     def __exit__(self, *exc):
@@ -98,7 +101,7 @@ class App:
         self.xdotool("windowfocus", "--sync", self.window)
 
     def _find_window(self):
-        result = subprocess.run(["xdotool", "search", "--name", "^Untitled$"],
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Untitled$"],
                                 env=self.display.env, capture_output=True, text=True)
         ids = result.stdout.split()
         return ids[0] if ids else None
@@ -173,11 +176,14 @@ def keys_row(rows):
     return rows[0].rstrip()
 
 
-def event_codes(rows):
+def event_codes(rows, strict=True):
     """The key events the echo program took since its first key (the space that started it,
-    whose press and release come first, left out)."""
+    whose press and release come first, left out). Not strict: none on a screen that is not
+    the echo screen (yet)."""
     codes = [int(word) for word in "".join(rows[4:29]).split()]  # codes wrap across rows
-    check(codes[:2] == [32, -32], f"the events do not start with the first key: {codes}")
+    if codes[:2] != [32, -32]:
+        check(not strict, f"the events do not start with the first key: {codes}")
+        return []
     return codes[2:]
 
 
@@ -236,7 +242,8 @@ def test_typed_text(display, args, font):
     app = start_echo(display, args, font)
     try:
         app.xdotool("type", "--delay", "40", "Hello, World 42")
-        rows = app.wait_rows(font, lambda rows: keys_row(rows) == "KEYS: Hello, World 42",
+        rows = app.wait_rows(font, lambda rows: keys_row(rows) == "KEYS: Hello, World 42" and
+                             event_codes(rows, False)[-1:] == [-ord("2")],
                              "the typed text on row 1")
         check(rows[0] == "KEYS: Hello, World 42".ljust(80), f"row 1: {rows[0]!r}")
         codes = event_codes(rows)
@@ -248,7 +255,8 @@ def test_typed_text(display, args, font):
             check(any(codes[i:i + len(sequence)] == sequence for i in range(len(codes))),
                   f"{sequence} not in the key events {codes}")
         app.key("BackSpace", "Left", "F1")
-        rows = app.wait_rows(font, lambda rows: keys_row(rows).endswith("<75><59>"),
+        rows = app.wait_rows(font, lambda rows: keys_row(rows).endswith("<75><59>") and
+                             event_codes(rows, False)[-1:] == [-(256 + 59)],
                              "Backspace, Left and F1")
         # Backspace is a character key (8, drawn as its code page 437 glyph); Left and F1
         # are a zero and their scan codes.
@@ -291,25 +299,40 @@ def test_alt_enter(display, args, font):
         scale = min(SCREEN_WIDTH // 640, SCREEN_HEIGHT // 480)
         top = (SCREEN_HEIGHT - 480 * scale) // 2
 
-        def full_screen_rows(_):
+        def full_screen_rows():
             image = app.capture()
             margin = [image.at(x, y) for y in list(range(top)) +
                       list(range(top + 480 * scale, SCREEN_HEIGHT))
                       for x in range(0, SCREEN_WIDTH, 7)]
-            check(set(margin) == {0}, "the border around the page is not black")
+            if set(margin) != {0}:
+                raise ValueError("the border around the page is not black")
             page = image.crop(0, top, 640 * scale, 480 * scale).shrink(scale)
             return screen_reader.read_rows(page, font)
 
-        rows = wait_until(lambda: (lambda r: r if r[0] == before[0] else None)(
-            full_screen_rows(None)), 5, "the page in full screen")
+        last = []
+
+        def page_in_full_screen():
+            try:
+                last[:] = full_screen_rows()
+            except ValueError as error:  # still being redrawn at the new size
+                last[:] = [str(error)]
+                return None
+            return last if last[0] == before[0] else None
+
+        try:
+            rows = wait_until(page_in_full_screen, 5, "the page scaled in full screen")
+        except Failure as failure:
+            raise Failure(f"{failure}; the window showed:\n" + "\n".join(last)) from None
         check(rows[0] == before[0], f"row 1 in full screen: {rows[0]!r}")
         app.key("alt+Return")
         wait_until(lambda: app.size() == (640, 480), 5, "the window back at 640 x 480")
         app.xdotool("windowmove", "--sync", app.window, "0", "0")
-        rows = app.wait_rows(font, lambda rows: keys_row(rows) == "KEYS: abc", "the page again")
+        rows = app.wait_rows(font, lambda rows: event_codes(rows, False).count(-ALT_CODE) == 2 and
+                             event_codes(rows, False).count(-13) == 2, "both Alt+Enter released")
+        check(keys_row(rows) == "KEYS: abc", f"row 1 after full screen: {rows[0]!r}")
         codes = event_codes(rows)
         # Alt+Enter belongs to the runtime: its press reaches neither buffer, its release does.
-        check(13 not in codes and codes.count(-13) == 2, f"Enter in the key events {codes}")
+        check(13 not in codes, f"Enter in the key events {codes}")
         check(ALT_CODE in codes, f"Alt missing from the key events {codes}")
         check(app.process.poll() is None, "Alt+Enter ended the program")
     finally:
@@ -320,15 +343,21 @@ def test_pause(display, args, font):
     app = start_echo(display, args, font)
     try:
         app.key("Pause")
-        time.sleep(0.3)
-        first = app.rows(font)
-        time.sleep(0.5)
+
+        def settled():
+            first = app.rows(font)
+            time.sleep(0.5)
+            return first if ticks(app.rows(font)) == ticks(first) else None
+
+        first = wait_until(settled, 5, "the program to stop at the pause")
+        time.sleep(1.0)
         second = app.rows(font)
         check(ticks(first) == ticks(second), "the program ran on while paused")
         app.key("a")
         rows = app.wait_rows(font, lambda rows: ticks(rows) > ticks(second), "the pause to end")
         app.key("b")
-        rows = app.wait_rows(font, lambda rows: "b" in keys_row(rows), "b after the pause")
+        rows = app.wait_rows(font, lambda rows: -ord("b") in event_codes(rows, False),
+                             "b after the pause")
         check(keys_row(rows) == "KEYS: b", f"the key that ends a pause was taken: {rows[0]!r}")
         codes = event_codes(rows)
         check(codes == [-PAUSE_CODE, -ord("a"), ord("b"), -ord("b")],

@@ -120,8 +120,7 @@ void GlutWindow::on_mouse(int button, int state, int x, int y) {
   if (g_window == nullptr || button != GLUT_LEFT_BUTTON || state != GLUT_DOWN) return;
   GlutWindow& self = *g_window;
   if (!self.errors_.open_question()) return;
-  std::uint64_t serial = 0;
-  const Page page = self.shown_page(serial);
+  const Page page = self.view().page;
   const Placement placement =
       fit_page(self.width_, self.height_, page_width_px(page), page_height_px(page));
   const CellPosition cell = cell_at(placement, page, x, y);
@@ -177,16 +176,16 @@ void GlutWindow::timer() {
   const auto frame = runtime_.console().frames().latest();
   if (frame) {
     fit_window_to(frame->page);
-    if (frame->serial != shown_frame_) {
+    if (frame->serial != checked_frame_) {
       // The housekeeping thread makes a frame every 32 ms whether or not the page changed;
       // only a change is worth drawing.
-      if (!shown_page_ || !(*shown_page_ == frame->page)) redraw_ = true;
-      shown_frame_ = frame->serial;
+      if (!drawn_frame_ || !(drawn_frame_->page == frame->page)) redraw_ = true;
+      checked_frame_ = frame->serial;
     }
   }
   const auto question = errors_.open_question();
   const std::uint64_t question_serial = question ? question->serial : 0;
-  if (question_serial != shown_question_) redraw_ = true;
+  if (question_serial != drawn_question_) redraw_ = true;
   if (redraw_) {
     glutPostRedisplay();
     std::this_thread::sleep_for(kPauseAfterRedraw);
@@ -194,26 +193,29 @@ void GlutWindow::timer() {
   glutTimerFunc(kTimerMs, on_timer, 0);
 }
 
-Page GlutWindow::shown_page(std::uint64_t& serial) const {
-  const auto frame = runtime_.console().frames().latest();
-  Page page = frame ? frame->page : Page(kStartColumns, kStartRows);
-  serial = frame ? frame->serial : 0;  // 0: no frame yet, draw the blank page afresh
-  if (const auto question = errors_.open_question()) {
-    page = with_error_box(page, *question);
-    serial = 0;
+GlutWindow::View GlutWindow::view() const {
+  View view{runtime_.console().frames().latest(), errors_.open_question(),
+            Page(kStartColumns, kStartRows), 0};
+  if (view.frame) {
+    view.page = view.frame->page;
+    view.texture_serial = view.frame->serial;
   }
-  return page;
+  if (view.question) {
+    view.page = with_error_box(view.page, *view.question);
+    view.texture_serial = 0;
+  }
+  return view;
 }
 
 void GlutWindow::display() {
-  std::uint64_t serial = 0;
-  const Page page = shown_page(serial);
-  renderer_.draw(page, serial, width_, height_);
+  // One snapshot, drawn and remembered as drawn: a frame or question that arrives meanwhile
+  // is new to the next timer.
+  const View shown = view();
+  renderer_.draw(shown.page, shown.texture_serial, width_, height_);
   glutSwapBuffers();
   redraw_ = false;
-  const auto question = errors_.open_question();
-  shown_question_ = question ? question->serial : 0;
-  if (const auto frame = runtime_.console().frames().latest()) shown_page_ = frame->page;
+  drawn_frame_ = shown.frame;
+  drawn_question_ = shown.question ? shown.question->serial : 0;
 }
 
 void GlutWindow::fit_window_to(const Page& page) {

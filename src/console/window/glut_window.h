@@ -47,7 +47,15 @@ class GlutWindow {
   void key(unsigned key_id, const std::optional<KeyStroke>& key, bool down);
   void timer();
   void display();
-  Page shown_page(std::uint64_t& serial) const;
+  // What the window shows now: the newest frame (a blank page before the first), with the
+  // error box over it while a question is open.
+  struct View {
+    std::shared_ptr<const Frame> frame;
+    std::optional<ErrorQuestion> question;
+    Page page;
+    std::uint64_t texture_serial;  // 0: make the texture afresh
+  };
+  View view() const;
   void fit_window_to(const Page& page);
 
   Runtime& runtime_;
@@ -61,10 +69,10 @@ class GlutWindow {
   int height_ = 400;
   int page_width_ = 640;
   int page_height_ = 400;
-  std::uint64_t shown_frame_ = 0;
-  std::uint64_t shown_question_ = 0;
-  std::optional<Page> shown_page_;      // the frame's page last drawn
-  std::map<unsigned, KeyStroke> held_;  // keys down, by key id: what their release must say
+  std::uint64_t checked_frame_ = 0;           // the newest frame the timer looked at
+  std::shared_ptr<const Frame> drawn_frame_;  // the frame last drawn
+  std::uint64_t drawn_question_ = 0;          // the question last drawn, 0 for none
+  std::map<unsigned, KeyStroke> held_;        // keys down, by key id: what their release must say
 };
 
 }  // namespace console::window
