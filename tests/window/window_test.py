@@ -75,6 +75,11 @@ class Display:
         # Software OpenGL renders on the calling thread: no worker threads competing with
         # the program's own (or reported by ThreadSanitizer, which cannot see their locks).
         self.env["LP_NUM_THREADS"] = "0"
+        # The GL driver is unloaded at exit, leaving allocations LeakSanitizer can only call
+        # "<unknown module>"; the code these programs share with the headless tests is leak
+        # checked there.
+        self.env["ASAN_OPTIONS"] = ":".join(
+            filter(None, [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
         return self
 
     def __exit__(self, *exc):
