@@ -110,12 +110,10 @@ Page Console::page_snapshot() const {
 // --- Display ---------------------------------------------------------------------------------
 
 void Console::make_frame() {
-  std::optional<Page> copy;
-  {
-    std::lock_guard lock(screen_mutex_);
-    copy.emplace(page0_);
-  }
-  frames_.publish(*copy, clock_.steady_ns());
+  std::unique_lock lock(screen_mutex_);
+  Page copy = page0_;
+  lock.unlock();
+  frames_.publish(std::move(copy), clock_.steady_ns());
 }
 
 void Console::present_frame() {

@@ -19,7 +19,7 @@ struct Frame {
 
 class FrameStore {
  public:
-  void publish(const Page& page, std::int64_t made_at_ns);
+  void publish(Page page, std::int64_t made_at_ns);
   // The newest frame, or null before the first. Safe from any thread.
   std::shared_ptr<const Frame> latest() const;
   std::uint64_t serial() const;

@@ -8,6 +8,10 @@ namespace game {
 // Called by the console runtime on the game thread; the state lives for the whole program.
 void run(console::Console& console) {
   Game game{console, GameState{}};
+  play(game);
+}
+
+void play(Game& game) {
   start_up(game);
   main_loop(game);
 }
