@@ -1,0 +1,199 @@
+// Plays the headless game from its start on an arbitrary stream of key presses, releases and
+// clock steps, and checks after every step that the game is still sound: the character stands
+// on a location 1-19 that it can have reached by the commands entered, the last command holds
+// only capitals and spaces, the screen keeps its 80 x 30 cells, and the program ends promptly
+// when the window is closed. Crashes and out-of-range cells are caught by the sanitizers and
+// the page's own checks, which stay on in this build.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <string_view>
+
+#include "console/headless/headless_session.h"
+#include "game/game.h"
+#include "game/handlers.h"
+
+namespace {
+
+using console::HeadlessSession;
+using console::KeyStroke;
+using console::SpecialKey;
+
+// Commands worth typing whole: they reach the deeper screens far sooner than single keys.
+constexpr std::array<std::string_view, 14> kCommands = {
+    "N",
+    "E",
+    "S",
+    "W",
+    "GO NORTH",
+    "help",
+    "I",
+    "EXAMINE DAGGER",
+    "examine statue",
+    "TALK TO CAT",
+    "USE DAGGER",
+    "REASON WITH IT",
+    "QUIT",
+    "  go  west ",
+};
+
+constexpr std::array kSpecialKeys = {
+    SpecialKey::up,        SpecialKey::f1,        SpecialKey::delete_key, SpecialKey::left_shift,
+    SpecialKey::left_ctrl, SpecialKey::right_alt, SpecialKey::caps_lock,  SpecialKey::pause,
+    SpecialKey::home,      SpecialKey::page_down,
+};
+
+constexpr double kMaxVirtualSeconds = 11 * 60;  // per input: the night and a minute more
+
+// Fewest moves from one location to another, over the game's own paths.
+int moves_between(console::Console& con, int from, int to) {
+  std::array<int, game::kLocationCount + 1> distance{};
+  distance.fill(-1);
+  distance[static_cast<std::size_t>(from)] = 0;
+  std::deque<int> queue{from};
+  while (!queue.empty()) {
+    const int here = queue.front();
+    queue.pop_front();
+    for (auto direction : {game::Direction::north, game::Direction::east, game::Direction::south,
+                           game::Direction::west}) {
+      game::Game probe{con, game::GameState{}};
+      probe.state.current_location = here;
+      if (!game::move_command(probe, direction)) continue;
+      int& seen = distance[static_cast<std::size_t>(probe.state.current_location)];
+      if (seen < 0) {
+        seen = distance[static_cast<std::size_t>(here)] + 1;
+        queue.push_back(probe.state.current_location);
+      }
+    }
+  }
+  return distance[static_cast<std::size_t>(to)];
+}
+
+class Player {
+ public:
+  Player()
+      : session_(
+            [this](console::Console& con) {
+              game_ = std::make_unique<game::Game>(game::Game{con, game::GameState{}});
+              game::play(*game_);
+            },
+            options()) {}
+
+  void step(const std::uint8_t*& data, const std::uint8_t* end) {
+    const std::uint8_t op = *data++;
+    const std::uint8_t arg = data < end ? *data++ : 0;
+    switch (op % 8) {
+      case 0:
+        key(console::character_key(arg), true);
+        break;
+      case 1:
+        key(console::character_key(arg), false);
+        break;
+      case 2:
+        key(console::special_key(kSpecialKeys[arg % kSpecialKeys.size()]), true);
+        break;
+      case 3:
+        key(console::special_key(kSpecialKeys[arg % kSpecialKeys.size()]), false);
+        break;
+      case 4:
+        wait(arg / 1000.0);
+        break;
+      case 5:
+        wait(arg);
+        break;
+      case 6:
+        type(kCommands[arg % kCommands.size()]);
+        break;
+      default:
+        flood(arg);
+        break;
+    }
+    check();
+  }
+
+  bool out_of_time() const { return session_.now_seconds() > kMaxVirtualSeconds; }
+  bool finished() const { return session_.finished(); }
+
+  // Closing the window must end the program at its next event check.
+  void close() {
+    if (session_.finished()) return;
+    session_.close_window();
+    session_.advance(0.05);
+    if (!session_.finished()) std::abort();
+  }
+
+ private:
+  static HeadlessSession::Options options() {
+    HeadlessSession::Options options;
+    options.keep_frames = false;
+    return options;
+  }
+
+  void key(const KeyStroke& stroke, bool press) {
+    if (press) {
+      if (stroke.code == '\r') ++enters_;
+      session_.press(stroke);
+    } else {
+      session_.release(stroke);
+    }
+    session_.advance(0.001);
+  }
+
+  void wait(double seconds) { session_.advance(seconds); }
+
+  void type(std::string_view command) {
+    session_.type(command);
+    ++enters_;
+    session_.type("\r");
+  }
+
+  void flood(int count) {
+    for (int i = 0; i < count * 20; ++i) session_.press(console::character_key('a' + i % 26));
+    session_.advance(0.001);
+  }
+
+  void check() {
+    const std::vector<std::string>& screen = session_.screen();
+    if (!screen.empty()) {
+      if (screen.size() != 25 && screen.size() != 30) std::abort();
+      for (const std::string& row : screen) {
+        if (row.size() != 80) std::abort();
+      }
+    }
+    if (session_.finished() || !game_) return;
+    const game::GameState& state = game_->state;
+    if (state.current_location == 0) return;  // still on the introduction
+    if (state.current_location < 1 || state.current_location > game::kLocationCount) std::abort();
+    if (last_location_ != 0) {
+      const int moved = moves_between(session_.console(), last_location_, state.current_location);
+      if (moved < 0 || moved > enters_) std::abort();
+    }
+    for (char ch : state.player_command) {
+      if (ch != ' ' && (ch < 'A' || ch > 'Z')) std::abort();
+    }
+    if (!state.player_command.empty() &&
+        (state.player_command.front() == ' ' || state.player_command.back() == ' ')) {
+      std::abort();
+    }
+    last_location_ = state.current_location;
+    enters_ = 0;
+  }
+
+  std::unique_ptr<game::Game> game_;
+  HeadlessSession session_;
+  int last_location_ = 0;
+  int enters_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Player player;
+  const std::uint8_t* end = data + size;
+  while (data < end && !player.finished() && !player.out_of_time()) player.step(data, end);
+  player.close();
+  return 0;
+}
