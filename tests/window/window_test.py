@@ -243,6 +243,33 @@ def test_quimbly_window(display, args, font):
         app.stop()
 
 
+def _prompt_row(rows):
+    return next((row.rstrip() for row in rows[20:27] if row.startswith("> ")), None)
+
+
+def test_quimbly_plays(display, args, font):
+    app = App(display, args, args.quimbly, args)
+    try:
+        app.wait_rows(font, lambda rows: rows[2].startswith("After a hard day at work"),
+                      "the introduction")
+        app.key("space")
+        rows = app.wait_rows(font, lambda rows: rows[18].rstrip() ==
+                             "If you are stuck just type HELP." and _prompt_row(rows) == ">",
+                             "the turn screen")
+        check(rows[1][31:35].strip() != "", f"no countdown clock on row 2: {rows[1]!r}")
+        app.xdotool("type", "--delay", "40", "hello")
+        app.key("BackSpace", "BackSpace")
+        app.wait_rows(font, lambda rows: _prompt_row(rows) == "> HEL", "the typed command")
+        app.key("Return")  # a command the game does not know: the next turn
+        app.wait_rows(font, lambda rows: _prompt_row(rows) == ">", "the next turn")
+        app.xdotool("type", "--delay", "40", "quit")
+        app.key("Return")
+        app.wait_rows(font, lambda rows: rows[29] == END_PROMPT, "the end prompt")
+        _ends_within_a_second(app, lambda: app.key("x"), "one key after QUIT")
+    finally:
+        app.stop()
+
+
 def test_typed_text(display, args, font):
     app = start_echo(display, args, font)
     try:
