@@ -1,11 +1,13 @@
 // The smallest program like the game's window: freeglut, GLEW and OpenGL open a 640 x 480
 // window and draw one textured frame, then wait until the window is closed. The benchmark
-// compares the game's start-up time and memory with this one's.
+// compares the game's start-up time and memory with this one's, and reads the OpenGL
+// renderer's name from its output.
 #include <GL/glew.h>
 // GLEW first: it must see OpenGL's headers before freeglut includes them.
 #include <GL/freeglut.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
   glutInitWindowSize(kWidth, kHeight);
   glutCreateWindow("Untitled");
   if (glewInit() != GLEW_OK) return 1;
+  // The benchmark prints the machine's renderer from this line.
+  std::printf("GL_RENDERER: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  std::fflush(stdout);
   // Grey stripes: something to see on every row of cells.
   std::vector<std::uint32_t> pixels(kWidth * kHeight);
   for (int y = 0; y < kHeight; ++y) {

@@ -45,7 +45,7 @@ class Session:
     """One program on the display, started under the probe's watch so that the moment its
     window first shows something in the given rectangle is known."""
 
-    def __init__(self, display, probe, program, lit_rect):
+    def __init__(self, display, probe, program, lit_rect, output=subprocess.DEVNULL):
         self.display = display
         self.probe = probe
         watcher = subprocess.Popen([probe, "appear", *map(str, lit_rect)], env=display.env,
@@ -53,8 +53,8 @@ class Session:
         if watcher.stdout.readline().strip() != "ready":
             raise RuntimeError("the probe did not start")
         self.started_ns = time.monotonic_ns()
-        self.process = subprocess.Popen([program], env=display.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen([program], env=display.env, stdout=output,
+                                        stderr=subprocess.DEVNULL, text=True)
         line = watcher.stdout.readline().split()
         watcher.wait()
         if len(line) != 2:
@@ -62,6 +62,7 @@ class Session:
             raise RuntimeError(f"{program}: its window never showed anything")
         self.shown_ns = int(line[0])
         self.window = line[1]
+        display.run("xdotool", "windowfocus", "--sync", self.window)
 
     def startup_seconds(self):
         return (self.shown_ns - self.started_ns) / 1e9
@@ -94,7 +95,7 @@ class Session:
         return int(self.probe_lines("press")[0])
 
     def type(self, text):
-        self.display.run("xdotool", "type", "--window", self.window, "--delay", "60", text)
+        self.display.run("xdotool", "type", "--delay", "60", text)
 
     def key(self, *names):
         self.display.run("xdotool", "key", "--delay", "60", *names)

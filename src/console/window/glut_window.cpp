@@ -3,11 +3,14 @@
 #include <GL/glew.h>
 // GLEW first: it must see OpenGL's headers before freeglut includes them.
 #include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "console/window/key_translation.h"
 #include "console/window/page_pixels.h"
@@ -21,8 +24,10 @@ namespace {
 // they reach. Set by the constructor, cleared by the destructor, window thread only.
 GlutWindow* g_window = nullptr;
 
-constexpr int kTimerMs = 12;
-constexpr auto kPauseAfterRedraw = std::chrono::milliseconds(4);
+// The window draws a new frame as soon as it is published, at most once in this spacing (60
+// a second); with nothing new it still looks at the program this often (its end, the error box).
+constexpr int kRedrawSpacingMs = 16;
+constexpr int kIdleCheckMs = 12;
 constexpr int kStartColumns = 80;
 constexpr int kStartRows = 25;
 
@@ -67,10 +72,27 @@ GlutWindow::GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** arg
   glutSpecialUpFunc(on_special_up);
   glutMouseFunc(on_mouse);
   glutCloseFunc(on_close);
-  glutTimerFunc(kTimerMs, on_timer, 0);
+
+  // Frames are published on the game and housekeeping threads: each wakes the window thread
+  // through this counter, so that a frame reaches the screen when it is made, not at the
+  // next tick of a timer.
+  display_ = glXGetCurrentDisplay();
+  news_fd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (display_ == nullptr || news_fd_ < 0) {
+    std::fprintf(stderr, "quimbly: cannot watch for frames\n");
+    std::exit(1);
+  }
+  runtime_.console().frames().set_observer([fd = news_fd_](const std::shared_ptr<const Frame>&) {
+    const std::uint64_t one = 1;
+    // Cannot fail short of the counter's overflow, which a waiting reader rules out.
+    [[maybe_unused]] const ssize_t written = write(fd, &one, sizeof one);
+  });
+  glutTimerFunc(0, on_timer, 0);
 }
 
 GlutWindow::~GlutWindow() {
+  runtime_.console().frames().set_observer(nullptr);
+  if (news_fd_ >= 0) close(news_fd_);
   g_window = nullptr;
 }
 
@@ -188,9 +210,23 @@ void GlutWindow::timer() {
   if (question_serial != drawn_question_) redraw_ = true;
   if (redraw_) {
     glutPostRedisplay();
-    std::this_thread::sleep_for(kPauseAfterRedraw);
+    glutTimerFunc(kRedrawSpacingMs, on_timer, 0);
+    return;
   }
-  glutTimerFunc(kTimerMs, on_timer, 0);
+  wait_for_news();
+  glutTimerFunc(0, on_timer, 0);
+}
+
+void GlutWindow::wait_for_news() {
+  // freeglut's loop waits only for its own timers and X events: the wait for frames is here,
+  // on both at once. Events Xlib has already read would not wake the poll.
+  if (XEventsQueued(display_, QueuedAlready) > 0) return;
+  XFlush(display_);
+  pollfd fds[] = {{news_fd_, POLLIN, 0}, {ConnectionNumber(display_), POLLIN, 0}};
+  if (poll(fds, 2, kIdleCheckMs) > 0 && (fds[0].revents & POLLIN) != 0) {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t taken = read(news_fd_, &count, sizeof count);
+  }
 }
 
 GlutWindow::View GlutWindow::view() const {

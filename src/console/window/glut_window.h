@@ -18,6 +18,8 @@
 #include "console/window/error_box.h"
 #include "console/window/gl_renderer.h"
 
+struct _XDisplay;  // Xlib's Display, kept out of this header
+
 namespace console::window {
 
 class GlutWindow {
@@ -46,6 +48,8 @@ class GlutWindow {
 
   void key(unsigned key_id, const std::optional<KeyStroke>& key, bool down);
   void timer();
+  // Waits until a frame is published, an X event comes, or a short while has passed.
+  void wait_for_news();
   void display();
   // What the window shows now: the newest frame (a blank page before the first), with the
   // error box over it while a question is open.
@@ -60,6 +64,8 @@ class GlutWindow {
 
   Runtime& runtime_;
   ErrorBox& errors_;
+  ::_XDisplay* display_ = nullptr;  // freeglut's connection to the X server
+  int news_fd_ = -1;                // an eventfd counting frames not yet looked at
   GlRenderer renderer_;
   int window_ = 0;
   bool open_ = false;
