@@ -6,6 +6,7 @@
 #include "console/headless/headless_session.h"
 #include "console/keys.h"
 #include "game/handlers.h"
+#include "park_expected.h"
 #include "park_harness.h"
 
 namespace game {
@@ -18,70 +19,27 @@ using testing::padded;
 using testing::padded_rows;
 using testing::rows_of;
 
-struct EncounterCase {
-  Encounter encounter;
-  int location;
-  std::string typed;  // the command line as the player types it
-  std::vector<std::string> lines;
-};
-
-const std::vector<EncounterCase> kEncounters = {
-    {Encounter::examine_werewolf,
-     18,
-     "examine werewolf\r",
-     {"She stands about seven feet tall. Her fur glisten's in the moonlight.",
-      "Her eye's glow a bright yellow, as she growls at you. She looks hungry."}},
-    {Encounter::talk_to_werewolf,
-     18,
-     "talk to werewolf\r",
-     {"It let's out a might roar that makes the hair on the back of your neck",
-      "stand up on edge. Maybe this wasn't such a good idea?"}},
-    {Encounter::examine_dagger,
-     1,
-     "examine dagger\r",
-     {"A gift from your grandfather from the war. The handle is crafted from",
-      "ivory and the blade is deadly sharp and made from silver. A rad thing", "to have."}},
-    {Encounter::examine_statue,
-     5,
-     "examine statue\r",
-     {"A statue of a man being torn to shreds by a Werewolf...who wanted",
-      "this? Oh well, better get a walking."}},
-    {Encounter::examine_old_man,
-     8,
-     "examine old man\r",
-     {"An old man walking alone in the park talking to himself. How strange!"}},
-    {Encounter::examine_drunk,
-     12,
-     "examine drunk\r",
-     {"A poorly dressed man drinking a fine vintage of wine. You don't",
-      "pay attention to the fact he wet himself."}},
-    {Encounter::talk_to_old_man,
-     8,
-     "talk to old man\r",
-     {"Don't talk to me, strange thing's a foot."}},
-    {Encounter::talk_to_drunk,
-     12,
-     "talk to drunk\r",
-     {"Don't you hear them? They call to us, they want to take over us.",
-      "The Lizard people, they want to harvest our flesh, to power they're",
-      "space ships and invade..."}},
-    {Encounter::examine_cat,
-     16,
-     "examine cat\r",
-     {"A nice older black cat, it's up in a tree, and gives you a creepy",
-      "look. Though it should scare you, you feel a warm and fuzzy."}},
-    {Encounter::talk_to_cat, 16, "talk to cat\r", {"...hiss...hiss...groan..."}},
+// The handlers in the order of the expected texts.
+constexpr Encounter kInOrder[] = {
+    Encounter::examine_werewolf, Encounter::talk_to_werewolf, Encounter::examine_dagger,
+    Encounter::examine_statue,   Encounter::examine_old_man,  Encounter::examine_drunk,
+    Encounter::talk_to_old_man,  Encounter::talk_to_drunk,    Encounter::examine_cat,
+    Encounter::talk_to_cat,
 };
 
 // The text alone from row 1, nothing else on the screen; the keys of the command line (up to
 // the 15 key_queue holds) do not end it, only the next key does, and the cursor then stands on
 // the row below the text.
 TEST(EncounterScreen, ShowsItsTextFromRowOneUntilTheNextKey) {
-  for (const EncounterCase& c : kEncounters) {
-    SCOPED_TRACE(c.typed);
-    HeadlessSession session(
-        after_command_line(c.location, [&c](Game& game) { encounter_screen(game, c.encounter); }));
-    session.type(c.typed);
+  ASSERT_EQ(std::size(kInOrder), testing::kEncounterTexts.size());
+  for (std::size_t i = 0; i < std::size(kInOrder); ++i) {
+    const testing::EncounterText& c = testing::kEncounterTexts[i];
+    const Encounter encounter = kInOrder[i];
+    SCOPED_TRACE(c.phrase);
+    const int location = c.location == 0 ? 1 : c.location;
+    HeadlessSession session(after_command_line(
+        location, [encounter](Game& game) { encounter_screen(game, encounter); }));
+    session.type(c.phrase + "\r");
     session.advance(0.2);
     const int n = static_cast<int>(c.lines.size());
     std::vector<std::string> expected = padded_rows(c.lines);

@@ -5,6 +5,7 @@
 
 #include "console/headless/headless_session.h"
 #include "game/handlers.h"
+#include "park_expected.h"
 #include "park_harness.h"
 
 namespace game {
@@ -14,24 +15,6 @@ using console::HeadlessSession;
 using testing::after_command_line;
 using testing::padded;
 
-const std::vector<std::string> kVictory = {
-    "You quickly draw take out your dagger and aim for the beasts heart.",
-    "This causes the Werewolf to charge at you with the speed of a train.",
-    "Without a moment to spare, you plunge the dagger into the beast.",
-    "A few moments pass, as the beast howls in pain and stumbles back into",
-    "the darkness. You take a few steps forward and discover the Werewolf",
-    "was actually a woman...Mrs. Vuzu, heiress to the steel mill in town.",
-    "How could this have happened? There is more to this mystery then",
-    "meets the eye.",
-};
-
-const std::vector<std::string> kDeath = {
-    "In some attempt to reason with the beast, it lunges at you",
-    "and knocks you to the ground. Before it takes your life, it",
-    "chuckles in your face and murders you upon the path for the",
-    "others to discover.",
-};
-
 struct EndingCase {
   std::string name;
   void (*command)(Game&);
@@ -40,10 +23,12 @@ struct EndingCase {
 };
 
 const std::vector<EndingCase> kEndings = {
-    {"victory", use_dagger_command, "use dagger\r", &kVictory},
-    {"victory after a correction", use_dagger_command, "use daggre\b\ber\r", &kVictory},
-    {"death", reason_command, "reason with it\r", &kDeath},
-    {"death after more keys than key_queue holds", reason_command, "reason with itt\b\r", &kDeath},
+    {"victory", use_dagger_command, "use dagger\r", &testing::kVictoryText},
+    {"victory after a correction", use_dagger_command, "use daggre\b\ber\r",
+     &testing::kVictoryText},
+    {"death", reason_command, "reason with it\r", &testing::kDeathText},
+    {"death after more keys than key_queue holds", reason_command, "reason with itt\b\r",
+     &testing::kDeathText},
 };
 
 std::vector<std::string> closing_screen(const std::vector<std::string>& text) {

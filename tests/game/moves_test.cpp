@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "game/handlers.h"
+#include "park_expected.h"
 
 namespace game {
 namespace {
@@ -33,36 +34,9 @@ class Moves : public ::testing::Test {
   Game game_{console_, {}};
 };
 
-// The park: where each direction leads from each location, 0 where no path goes.
-struct Exits {
-  int north, east, south, west;
-};
-constexpr std::array<Exits, 20> park = {{
-    {},
-    {0, 2, 0, 0},     // 1
-    {0, 0, 3, 1},     // 2
-    {2, 4, 0, 0},     // 3
-    {5, 0, 11, 3},    // 4
-    {0, 6, 4, 0},     // 5
-    {0, 7, 0, 5},     // 6
-    {0, 0, 8, 6},     // 7
-    {7, 0, 9, 0},     // 8
-    {8, 0, 0, 10},    // 9
-    {0, 9, 12, 11},   // 10
-    {4, 10, 0, 0},    // 11
-    {10, 0, 13, 0},   // 12
-    {12, 14, 0, 15},  // 13
-    {0, 0, 0, 13},    // 14
-    {0, 13, 16, 0},   // 15
-    {15, 0, 17, 0},   // 16
-    {16, 18, 0, 19},  // 17
-    {0, 0, 0, 17},    // 18
-    {0, 17, 0, 0},    // 19
-}};
-
 TEST_F(Moves, EachLocationAndDirectionLeadsWhereTheParkSays) {
   for (int location = 1; location <= 19; ++location) {
-    const Exits& exits = park[location];
+    const testing::Exits& exits = testing::kParkExits[location];
     const std::array<std::pair<Direction, int>, 4> cases = {{{D::north, exits.north},
                                                              {D::east, exits.east},
                                                              {D::south, exits.south},
