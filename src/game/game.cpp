@@ -1,11 +1,15 @@
 #include "game/game.h"
 
+#include "game/start_up.h"
+#include "game/turn_screen.h"
+
 namespace game {
 
-// Placeholder until the game lands: shows the end-of-program prompt on the 80 x 30 screen.
+// Called by the console runtime on the game thread; the state lives for the whole program.
 void run(console::Console& console) {
-  console.set_screen_mode(console::ScreenMode::graphics_80x30);
-  console.end_program();
+  Game game{console, GameState{}};
+  start_up(game);
+  main_loop(game);
 }
 
 }  // namespace game
