@@ -11,17 +11,13 @@
 #include "console/console.h"
 #include "game/game_state.h"
 #include "game/screen_text.h"
+#include "game_test_support.h"
 
 namespace game::testing {
 
 inline constexpr std::string_view kReturned = "(returned)";
 
-// A screen row as the console shows it: the text, then blanks to column 80.
-inline std::string padded(std::string_view text) {
-  std::string row(text);
-  row.resize(80, ' ');
-  return row;
-}
+using game_test::padded;
 
 inline std::vector<std::string> padded_rows(const std::vector<std::string>& texts) {
   std::vector<std::string> rows;
