@@ -33,7 +33,7 @@ void Console::set_screen_mode(ScreenMode mode, Where where) {
     page1_.reset();
     printer_.clear(page0_);
   }
-  after_statement(static_cast<int>(where.line()));
+  after_statement(where.line());
 }
 
 void Console::set_colour(int foreground, int background, Where where) {
@@ -43,7 +43,7 @@ void Console::set_colour(int foreground, int background, Where where) {
     printer_.set_colours(static_cast<std::uint8_t>(foreground),
                          static_cast<std::uint8_t>(background));
   }
-  after_statement(static_cast<int>(where.line()));
+  after_statement(where.line());
 }
 
 void Console::clear_screen() {
@@ -58,7 +58,7 @@ void Console::locate_cursor(int row, int column, Where where) {
   if (!printer_.locate(page0_, row, column)) {
     raise_error(kIllegalFunctionCall, "Illegal function call");
   }
-  after_statement(static_cast<int>(where.line()));
+  after_statement(where.line());
 }
 
 int Console::cursor_row() const {
@@ -99,7 +99,7 @@ void Console::copy_page(int from, int to, Where where) {
     Page& source = page(from);
     page(to) = source;
   }
-  after_statement(static_cast<int>(where.line()));
+  after_statement(where.line());
 }
 
 Page Console::page_snapshot() const {
@@ -183,7 +183,7 @@ double Console::timer_seconds(double accuracy) {
 }
 
 void Console::limit_rate(int rate, Where where) {
-  const int statement = static_cast<int>(where.line());
+  const int statement = where.line();
   if (rate <= 0) {
     raise_error(kIllegalFunctionCall, "Illegal function call");
     after_statement(statement);

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -47,10 +46,17 @@ enum class ScreenMode {
 
 inline constexpr int kIllegalFunctionCall = 5;
 
+// The statement an operation was called from, as the error box shows it: the caller's line,
+// taken by the default argument. (std::source_location would do, but clang 14 with
+// libstdc++ 12 lacks it, and the fuzzer is built with clang.)
+struct Where {
+  static constexpr Where current(int line = __builtin_LINE()) { return Where{line}; }
+  constexpr int line() const { return line_; }
+  int line_ = 0;
+};
+
 class Console {
  public:
-  using Where = std::source_location;
-
   Console(Clock& clock, ErrorReporter& errors);
 
   // --- Screen ---------------------------------------------------------------------------

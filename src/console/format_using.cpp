@@ -1,5 +1,6 @@
 #include "console/format_using.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,39 +21,32 @@ std::size_t next_field(std::string_view format, std::size_t from) {
 }
 
 // The magnitude of `value` with `decimals` decimals, rounded half up on its exact decimal
-// expansion: a float widened to double is exact, and "%.*f" with enough digits prints that
-// expansion exactly, so the rounding is done on the digit string itself.
+// expansion. A float has 24 significant bits and each factor of ten adds at most 2.33 more
+// (10 = 2 x 5), so up to 15 decimals the scaled values below are exact in long double's 64-bit
+// mantissa and the digit after the last kept one is the true one, not a rounded one.
 std::string rounded_magnitude(float value, int decimals) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.200f", std::fabs(static_cast<double>(value)));
+  long double scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const long double scaled = std::fabs(static_cast<long double>(value)) * scale;
+  long double kept = std::floor(scaled);
+  if (std::fmod(std::floor(scaled * 10), 10.0L) >= 5) kept += 1;
+
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.0Lf", kept);
   std::string digits(buffer);
-  const std::size_t point = digits.find('.');
-  std::string whole = digits.substr(0, point);
-  std::string fraction = digits.substr(point + 1);
-  const bool round_up = fraction[static_cast<std::size_t>(decimals)] >= '5';
-  std::string kept = whole + fraction.substr(0, static_cast<std::size_t>(decimals));
-  if (round_up) {
-    int i = static_cast<int>(kept.size()) - 1;
-    for (; i >= 0; --i) {
-      if (kept[static_cast<std::size_t>(i)] == '9') {
-        kept[static_cast<std::size_t>(i)] = '0';
-      } else {
-        ++kept[static_cast<std::size_t>(i)];
-        break;
-      }
-    }
-    if (i < 0) kept.insert(kept.begin(), '1');
-  }
-  const std::size_t whole_length = kept.size() - static_cast<std::size_t>(decimals);
-  whole = kept.substr(0, whole_length);
-  fraction = kept.substr(whole_length);
-  const std::size_t first_digit = whole.find_first_not_of('0');
-  whole = first_digit == std::string::npos ? "0" : whole.substr(first_digit);
-  return decimals > 0 ? whole + "." + fraction : whole;
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits = std::string(places + 1 - digits.size(), '0') + digits;
+  if (places == 0) return digits;
+  return digits.substr(0, digits.size() - places) + "." + digits.substr(digits.size() - places);
 }
 
+// Places beyond what the exact arithmetic covers show 0; no format of the game comes near.
+constexpr int kExactDecimals = 15;
+
 std::string format_field(float value, int whole_places, int decimals, bool has_point) {
-  std::string text = rounded_magnitude(value, decimals);
+  std::string text = rounded_magnitude(value, std::min(decimals, kExactDecimals));
+  if (decimals > kExactDecimals)
+    text.append(static_cast<std::size_t>(decimals - kExactDecimals), '0');
   const bool negative = std::signbit(value) && text.find_first_not_of("0.") != std::string::npos;
   if (negative) text.insert(text.begin(), '-');
   const std::size_t width = static_cast<std::size_t>(whole_places + (has_point ? 1 : 0) + decimals);

@@ -10,7 +10,7 @@ void FrameStore::publish(const Page& page, std::int64_t made_at_ns) {
     frame = std::make_shared<const Frame>(Frame{page, serial, made_at_ns});
     latest_ = frame;
   }
-  if (observer_) observer_(*frame);
+  if (observer_) observer_(frame);
 }
 
 std::shared_ptr<const Frame> FrameStore::latest() const {

@@ -24,12 +24,14 @@ class FrameStore {
   std::shared_ptr<const Frame> latest() const;
   std::uint64_t serial() const;
   // Called with every new frame on the thread that made it; set before the runtime starts.
-  void set_observer(std::function<void(const Frame&)> observer) { observer_ = std::move(observer); }
+  void set_observer(std::function<void(const std::shared_ptr<const Frame>&)> observer) {
+    observer_ = std::move(observer);
+  }
 
  private:
   mutable std::mutex mutex_;
   std::shared_ptr<const Frame> latest_;
-  std::function<void(const Frame&)> observer_;
+  std::function<void(const std::shared_ptr<const Frame>&)> observer_;
 };
 
 }  // namespace console

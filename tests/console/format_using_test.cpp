@@ -47,6 +47,18 @@ TEST(FormatUsing, HalfUpIsDecidedOnTheExactDecimalValueOfTheFloat) {
   EXPECT_EQ(out, "2.063");
 }
 
+TEST(FormatUsing, TheSmallestAndLargestFloatsRoundExactly) {
+  std::string out;
+  format_using("#.###", 0.0004999f, 1, out);
+  EXPECT_EQ(out, "0.000");
+  out.clear();
+  format_using("#.###", 1e-45f, 1, out);  // the smallest subnormal
+  EXPECT_EQ(out, "0.000");
+  out.clear();
+  format_using("#", 3.4028235e38f, 1, out);
+  EXPECT_EQ(out, "%340282346638528859811704183484516925440");
+}
+
 TEST(FormatUsing, ATooWideValueIsShownWholeBehindAPercentSign) {
   EXPECT_EQ(clock_text(1440, 0.5f), " %1440: 0.500");
   std::string out;

@@ -76,6 +76,7 @@ TEST(PollEvents, PauseHoldsTheGameThreadUntilAnotherKeyWhichIsNotTaken) {
   EXPECT_EQ(session.row(30).substr(0, 25), "Press any key to continue");
 }
 
+constexpr int kFailingLine = __LINE__ + 3;
 void failing_program(Console& con) {
   con.set_screen_mode(ScreenMode::graphics_80x30);
   con.locate_cursor(0, 1);  // no row 0: the console's error
@@ -89,7 +90,7 @@ TEST(PollEvents, AFailingOperationShowsTheErrorBoxAndYesGoesOn) {
   ASSERT_EQ(session.error_boxes().size(), 1u);
   EXPECT_EQ(session.error_boxes()[0].number, 5);
   EXPECT_EQ(session.error_boxes()[0].message, "Illegal function call");
-  EXPECT_GT(session.error_boxes()[0].statement, 0);
+  EXPECT_EQ(session.error_boxes()[0].statement, kFailingLine);
   EXPECT_EQ(session.row(1).substr(0, 7), "went on");
   EXPECT_FALSE(session.finished());
 }

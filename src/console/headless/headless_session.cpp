@@ -38,11 +38,12 @@ HeadlessSession::HeadlessSession(Program program, Options options)
       errors_(std::make_unique<Errors>(*this)),
       runtime_(std::make_unique<Runtime>(clock_, *errors_)) {
   Console& console = runtime_->console();
-  console.frames().set_observer([this](const Frame& frame) {
+  console.frames().set_observer([this](const std::shared_ptr<const Frame>& frame) {
     ++frame_count_;
-    latest_ = frame.page.text();
+    latest_frame_ = frame;
     if (options_.keep_frames) {
-      frames_.push_back(ShownFrame{latest_, static_cast<double>(frame.made_at_ns) / 1e9});
+      frames_.push_back(
+          ShownFrame{frame->page.text(), static_cast<double>(frame->made_at_ns) / 1e9});
     }
   });
   // The housekeeping thread's passes: 15 ms and 1 ms of sleep each.
@@ -102,13 +103,18 @@ int HeadlessSession::exit_status() const {
 }
 
 const std::vector<std::string>& HeadlessSession::screen() const {
-  return latest_;
+  if (latest_frame_ && latest_frame_->serial != latest_text_serial_) {
+    latest_text_ = latest_frame_->page.text();
+    latest_text_serial_ = latest_frame_->serial;
+  }
+  return latest_text_;
 }
 
 const std::string& HeadlessSession::row(int row) const {
   static const std::string kNone;
-  if (row < 1 || row > static_cast<int>(latest_.size())) return kNone;
-  return latest_[static_cast<std::size_t>(row - 1)];
+  const std::vector<std::string>& rows = screen();
+  if (row < 1 || row > static_cast<int>(rows.size())) return kNone;
+  return rows[static_cast<std::size_t>(row - 1)];
 }
 
 std::vector<std::string> HeadlessSession::page_text() const {

@@ -90,7 +90,10 @@ class HeadlessSession {
   std::unique_ptr<Errors> errors_;
   std::unique_ptr<Runtime> runtime_;
   std::vector<ShownFrame> frames_;
-  std::vector<std::string> latest_;
+  // The newest frame, turned into text only when a test reads it.
+  std::shared_ptr<const Frame> latest_frame_;
+  mutable std::vector<std::string> latest_text_;
+  mutable std::uint64_t latest_text_serial_ = 0;
   std::uint64_t frame_count_ = 0;
   int full_screen_toggles_ = 0;
   std::vector<ErrorBoxShown> error_boxes_;
