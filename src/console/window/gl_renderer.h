@@ -1,0 +1,35 @@
+// The renderer: draws a page into the current OpenGL context as one texture of the page's
+// pixels (one texel per page pixel, nearest filtering) on a quad placed by fit_page, black
+// around it. With the window the page's own size, every screen pixel is one page pixel.
+//
+// Needs OpenGL 1.1; uses a texture of the page's exact size where the driver takes textures
+// of any size, else the next powers of two.
+#pragma once
+
+#include <cstdint>
+
+#include "console/page.h"
+
+namespace console::window {
+
+class GlRenderer {
+ public:
+  // Call once the window's context is current; false (with a message on stderr) if GLEW
+  // cannot load OpenGL.
+  bool initialise();
+  // Draws the page; `page_serial` tells whether the texture must be made again (0: always).
+  void draw(const Page& page, std::uint64_t page_serial, int window_width, int window_height);
+
+ private:
+  void upload(const Page& page);
+
+  unsigned texture_ = 0;
+  bool any_texture_size_ = false;
+  int texture_width_ = 0;
+  int texture_height_ = 0;
+  int page_width_ = 0;
+  int page_height_ = 0;
+  std::uint64_t uploaded_serial_ = 0;
+};
+
+}  // namespace console::window

@@ -1,0 +1,231 @@
+#include "console/window/glut_window.h"
+
+#include <GL/glew.h>
+// GLEW first: it must see OpenGL's headers before freeglut includes them.
+#include <GL/freeglut.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "console/window/key_translation.h"
+#include "console/window/page_pixels.h"
+#include "console/window/x11_keys.h"
+
+namespace console::window {
+
+namespace {
+
+// freeglut's callbacks are plain C functions with no user pointer: this is the one window
+// they reach. Set by the constructor, cleared by the destructor, window thread only.
+GlutWindow* g_window = nullptr;
+
+constexpr int kTimerMs = 12;
+constexpr auto kPauseAfterRedraw = std::chrono::milliseconds(4);
+constexpr int kStartColumns = 80;
+constexpr int kStartRows = 25;
+
+// Ids of keys for matching releases to presses: X11 key codes (below 256) for character keys,
+// freeglut's codes above them for special keys, the byte itself where X11 knows no key.
+constexpr unsigned kSpecialKeyIds = 0x10000;
+constexpr unsigned kUnknownKeyIds = 0x20000;
+
+unsigned character_key_id(unsigned char ch) {
+  const unsigned code = x11_key_code_of(ch);
+  return code != 0 ? code : kUnknownKeyIds + ch;
+}
+
+Modifiers modifiers_now() {
+  const int held = glutGetModifiers();
+  return Modifiers{(held & GLUT_ACTIVE_SHIFT) != 0, (held & GLUT_ACTIVE_CTRL) != 0,
+                   (held & GLUT_ACTIVE_ALT) != 0};
+}
+
+}  // namespace
+
+GlutWindow::GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** argv)
+    : runtime_(runtime), errors_(errors) {
+  g_window = this;
+  glutInit(&argc, argv);
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+  glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
+  glutInitWindowSize(width_, height_);
+  window_ = glutCreateWindow("Untitled");
+  open_ = true;
+  if (!renderer_.initialise()) std::exit(1);
+  set_up_x11_keyboard();
+  // Held keys come as repeated presses and one release (detectable auto-repeat); freeglut
+  // must pass the repeats on. Its server-wide repeat switch (glutSetKeyRepeat) is left alone.
+  glutIgnoreKeyRepeat(0);
+
+  glutDisplayFunc(on_display);
+  glutReshapeFunc(on_reshape);
+  glutKeyboardFunc(on_key_down);
+  glutKeyboardUpFunc(on_key_up);
+  glutSpecialFunc(on_special_down);
+  glutSpecialUpFunc(on_special_up);
+  glutMouseFunc(on_mouse);
+  glutCloseFunc(on_close);
+  glutTimerFunc(kTimerMs, on_timer, 0);
+}
+
+GlutWindow::~GlutWindow() {
+  g_window = nullptr;
+}
+
+int GlutWindow::run() {
+  glutMainLoop();
+  // The window is gone (closed, or the program ended): nothing may wait for it any more.
+  open_ = false;
+  runtime_.request_stop();
+  errors_.shut_down();
+  runtime_.join();
+  return runtime_.exit_status();
+}
+
+// --- Callbacks -------------------------------------------------------------------------------
+
+void GlutWindow::on_display() {
+  if (g_window != nullptr) g_window->display();
+}
+
+void GlutWindow::on_reshape(int width, int height) {
+  if (g_window == nullptr) return;
+  g_window->width_ = width;
+  g_window->height_ = height;
+  g_window->redraw_ = true;
+  glutPostRedisplay();
+}
+
+void GlutWindow::on_key_down(unsigned char ch, int, int) {
+  if (g_window != nullptr) g_window->key(character_key_id(ch), key_from_glut_character(ch), true);
+}
+
+void GlutWindow::on_key_up(unsigned char ch, int, int) {
+  if (g_window != nullptr) {
+    g_window->key(character_key_id(ch), key_from_glut_character(ch), false);
+  }
+}
+
+void GlutWindow::on_special_down(int key, int, int) {
+  if (g_window != nullptr) g_window->key(kSpecialKeyIds + key, key_from_glut_special(key), true);
+}
+
+void GlutWindow::on_special_up(int key, int, int) {
+  if (g_window != nullptr) g_window->key(kSpecialKeyIds + key, key_from_glut_special(key), false);
+}
+
+void GlutWindow::on_mouse(int button, int state, int x, int y) {
+  if (g_window == nullptr || button != GLUT_LEFT_BUTTON || state != GLUT_DOWN) return;
+  GlutWindow& self = *g_window;
+  if (!self.errors_.open_question()) return;
+  const Page page = self.view().page;
+  const Placement placement =
+      fit_page(self.width_, self.height_, page_width_px(page), page_height_px(page));
+  const CellPosition cell = cell_at(placement, page, x, y);
+  const ErrorBoxButton clicked = error_box_button_at(page, cell.row, cell.column);
+  if (clicked != ErrorBoxButton::none) self.errors_.answer(clicked == ErrorBoxButton::yes);
+}
+
+void GlutWindow::on_timer(int) {
+  if (g_window != nullptr) g_window->timer();
+}
+
+void GlutWindow::on_close() {
+  if (g_window == nullptr) return;
+  g_window->open_ = false;
+  g_window->runtime_.request_stop();
+  g_window->errors_.shut_down();
+}
+
+// --- Work ------------------------------------------------------------------------------------
+
+void GlutWindow::key(unsigned key_id, const std::optional<KeyStroke>& key, bool down) {
+  if (!down) {
+    // A release says what its press said; one whose press went elsewhere (the error box, or
+    // before the window had the keyboard) is nobody's.
+    const auto press = held_.find(key_id);
+    if (press == held_.end()) return;
+    if (!errors_.open_question()) runtime_.keyboard().release(press->second);
+    held_.erase(press);
+    return;
+  }
+  if (!key) return;
+  // The error box has the keyboard while it is shown.
+  if (errors_.open_question()) {
+    const ErrorBoxButton button = error_box_key(key->code);
+    if (button != ErrorBoxButton::none) errors_.answer(button == ErrorBoxButton::yes);
+    return;
+  }
+  held_[key_id] = *key;
+  if (runtime_.keyboard().press(*key, modifiers_now()) == KeyAction::toggle_full_screen) {
+    glutFullScreenToggle();
+    full_screen_ = !full_screen_;
+    if (!full_screen_) glutReshapeWindow(page_width_, page_height_);
+  }
+}
+
+void GlutWindow::timer() {
+  // After the window is gone freeglut has no current window: any call would end the process.
+  if (!open_ || glutGetWindow() == 0) return;
+  if (runtime_.finished()) {
+    glutLeaveMainLoop();
+    return;
+  }
+  const auto frame = runtime_.console().frames().latest();
+  if (frame) {
+    fit_window_to(frame->page);
+    if (frame->serial != checked_frame_) {
+      // The housekeeping thread makes a frame every 32 ms whether or not the page changed;
+      // only a change is worth drawing.
+      if (!drawn_frame_ || !(drawn_frame_->page == frame->page)) redraw_ = true;
+      checked_frame_ = frame->serial;
+    }
+  }
+  const auto question = errors_.open_question();
+  const std::uint64_t question_serial = question ? question->serial : 0;
+  if (question_serial != drawn_question_) redraw_ = true;
+  if (redraw_) {
+    glutPostRedisplay();
+    std::this_thread::sleep_for(kPauseAfterRedraw);
+  }
+  glutTimerFunc(kTimerMs, on_timer, 0);
+}
+
+GlutWindow::View GlutWindow::view() const {
+  View view{runtime_.console().frames().latest(), errors_.open_question(),
+            Page(kStartColumns, kStartRows), 0};
+  if (view.frame) {
+    view.page = view.frame->page;
+    view.texture_serial = view.frame->serial;
+  }
+  if (view.question) {
+    view.page = with_error_box(view.page, *view.question);
+    view.texture_serial = 0;
+  }
+  return view;
+}
+
+void GlutWindow::display() {
+  // One snapshot, drawn and remembered as drawn: a frame or question that arrives meanwhile
+  // is new to the next timer.
+  const View shown = view();
+  renderer_.draw(shown.page, shown.texture_serial, width_, height_);
+  glutSwapBuffers();
+  redraw_ = false;
+  drawn_frame_ = shown.frame;
+  drawn_question_ = shown.question ? shown.question->serial : 0;
+}
+
+void GlutWindow::fit_window_to(const Page& page) {
+  const int width = page_width_px(page);
+  const int height = page_height_px(page);
+  if (width == page_width_ && height == page_height_) return;
+  page_width_ = width;
+  page_height_ = height;
+  if (!full_screen_) glutReshapeWindow(width, height);
+  redraw_ = true;
+}
+
+}  // namespace console::window

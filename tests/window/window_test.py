@@ -1,0 +1,506 @@
+"""End-to-end tests of the window programs in a real window: each test starts its own Xvfb,
+starts a program, sends keys with xdotool, captures the window with xwd and reads the
+capture back into text with the window's own font.
+
+    window_test.py --case NAME --font F.psf.gz --echo ECHO --errors ERRORS \
+        --quimbly QUIMBLY --close-window CLOSE_WINDOW
+
+A test that cannot get a display fails."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import screen_reader  # noqa: E402
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
+END_PROMPT = "Press any key to continue".ljust(80)
+PAUSE_CODE = 256 + (69 | 0x80)
+SHIFT_CODE = 256 + 42
+ALT_CODE = 256 + 56
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_until(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.05)
+
+
+class Display:
+    """A private Xvfb server."""
+
+    def __enter__(self):
+        if shutil.which("Xvfb") is None:
+            raise Failure("Xvfb not found: these tests need a display (Debian package xvfb)")
+        for tool in ("xdotool", "xwd"):
+            if shutil.which(tool) is None:
+                raise Failure(f"{tool} not found (Debian packages xdotool, x11-apps)")
+        read_fd, write_fd = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.server.kill()
+            raise Failure("Xvfb did not start: no display for the window tests")
+        self.env = dict(os.environ)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        # Software OpenGL renders on the calling thread: no worker threads competing with
+        # the program's own (or reported by ThreadSanitizer, which cannot see their locks).
+        self.env["LP_NUM_THREADS"] = "0"
+        # The GL driver is unloaded at exit, leaving allocations LeakSanitizer can only call
+        # "<unknown module>"; the code these programs share with the headless tests is leak
+        # checked there.
+        self.env["ASAN_OPTIONS"] = ":".join(
+            filter(None, [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        try:
+            self.server.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+
+
+class App:
+    """A window program running on the display."""
+
+    def __init__(self, display, args, program, tools):
+        self.display = display
+        self.args = args
+        self.tools = tools
+        self.output = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([program], env=display.env, stdout=self.output,
+                                        stderr=subprocess.STDOUT)
+        self.window = wait_until(self._find_window, 10, "the window")
+        # With no window manager the window sits one pixel off the corner: put it at 0,0.
+        self.xdotool("windowmove", "--sync", self.window, "0", "0")
+        self.xdotool("windowfocus", "--sync", self.window)
+
+    def _find_window(self):
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Untitled$"],
+                                env=self.display.env, capture_output=True, text=True)
+        ids = result.stdout.split()
+        return ids[0] if ids else None
+
+    def xdotool(self, *words):
+        result = subprocess.run(["xdotool", *words], env=self.display.env,
+                                capture_output=True, text=True, timeout=20)
+        check(result.returncode == 0, f"xdotool {' '.join(words)}: {result.stderr}")
+        return result.stdout
+
+    def key(self, *names):
+        self.xdotool("key", "--delay", "40", *names)
+
+    def title(self):
+        return self.xdotool("getwindowname", self.window).strip()
+
+    def size(self):
+        lines = self.xdotool("getwindowgeometry", self.window).splitlines()
+        geometry = next(line for line in lines if "Geometry:" in line).split()[-1]
+        width, height = geometry.split("x")
+        return int(width), int(height)
+
+    def capture(self):
+        result = subprocess.run(["xwd", "-silent", "-id", self.window], env=self.display.env,
+                                capture_output=True, timeout=20)
+        check(result.returncode == 0, f"xwd failed: {result.stderr.decode()}")
+        return screen_reader.read_xwd(result.stdout)
+
+    def rows(self, font):
+        return screen_reader.read_rows(self.capture(), font)
+
+    def wait_rows(self, font, predicate, what, timeout=5):
+        """Captures until the page read back satisfies the predicate; returns its rows."""
+        last = []
+
+        def attempt():
+            try:
+                last[:] = self.rows(font)
+            except ValueError as error:  # not drawn yet
+                last[:] = [str(error)]
+                return None
+            return last if predicate(last) else None
+
+        try:
+            return wait_until(attempt, timeout, what)
+        except Failure as failure:
+            raise Failure(f"{failure}; the window showed:\n" + "\n".join(last)) from None
+
+    def wait_exit(self, timeout):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {timeout} s") from None
+
+    def close_window(self):
+        subprocess.run([self.tools.close_window, self.window], env=self.display.env,
+                       check=True, timeout=10)
+
+    def printed(self):
+        self.output.seek(0)
+        return self.output.read().decode(errors="replace")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+# --- The echo program's screen ----------------------------------------------------------------
+
+def keys_row(rows):
+    return rows[0].rstrip()
+
+
+def event_codes(rows, strict=True):
+    """The key events the echo program took since its first key (the space that started it,
+    whose press and release come first, left out). Not strict: none on a screen that is not
+    the echo screen (yet)."""
+    codes = [int(word) for word in "".join(rows[4:29]).split()]  # codes wrap across rows
+    if codes[:2] != [32, -32]:
+        check(not strict, f"the events do not start with the first key: {codes}")
+        return []
+    return codes[2:]
+
+
+def ticks(rows):
+    return int(rows[1].split()[1])
+
+
+def start_echo(display, args, font):
+    """The echo program, past its first key wait, on the 80 x 30 page."""
+    app = App(display, args, args.echo, args)
+    app.wait_rows(font, lambda rows: rows[0].startswith("ECHO: PRESS A KEY"), "the first screen")
+    app.key("space")
+    app.wait_rows(font, lambda rows: len(rows) == 30 and rows[0].startswith("KEYS:"),
+                  "the echo screen")
+    return app
+
+
+# --- Tests ------------------------------------------------------------------------------------
+
+def test_title_and_size(display, args, font):
+    app = App(display, args, args.echo, args)
+    try:
+        check(app.title() == "Untitled", f"title {app.title()!r}")
+        check(app.size() == (640, 400), f"size before the mode is set: {app.size()}")
+        rows = app.wait_rows(font, lambda rows: rows[0].startswith("ECHO"), "the first screen")
+        check(len(rows) == 25, f"{len(rows)} rows before the mode is set")
+        check(rows[0] == "ECHO: PRESS A KEY".ljust(80), f"row 1: {rows[0]!r}")
+        check(all(row == " " * 80 for row in rows[1:]), "rows 2-25 not blank")
+        app.key("space")
+        wait_until(lambda: app.size() == (640, 480), 5, "the window to take the page's size")
+        check(app.title() == "Untitled", f"title after the mode is set: {app.title()!r}")
+        rows = app.wait_rows(font, lambda rows: rows[0].startswith("KEYS:"), "the echo screen")
+        check(len(rows) == 30, f"{len(rows)} rows after the mode is set")
+    finally:
+        app.stop()
+
+
+def test_quimbly_window(display, args, font):
+    app = App(display, args, args.quimbly, args)
+    try:
+        check(app.title() == "Untitled", f"title {app.title()!r}")
+        wait_until(lambda: app.size() == (640, 480), 5, "quimbly's window to take 640 x 480")
+        rows = app.wait_rows(font, lambda rows: any(row.strip() for row in rows),
+                             "quimbly's first screen")
+        check(len(rows) == 30, f"{len(rows)} rows")
+        start = time.monotonic()
+        app.close_window()
+        status = app.wait_exit(1.0)
+        check(status == 0, f"exit status {status}: {app.printed()}")
+        check(time.monotonic() - start < 1.0, "quimbly took more than a second to end")
+    finally:
+        app.stop()
+
+
+def _prompt_row(rows):
+    return next((row.rstrip() for row in rows[20:27] if row.startswith("> ")), None)
+
+
+def test_quimbly_plays(display, args, font):
+    app = App(display, args, args.quimbly, args)
+    try:
+        app.wait_rows(font, lambda rows: rows[2].startswith("After a hard day at work"),
+                      "the introduction")
+        app.key("space")
+        rows = app.wait_rows(font, lambda rows: rows[18].rstrip() ==
+                             "If you are stuck just type HELP." and _prompt_row(rows) == ">",
+                             "the turn screen")
+        check(rows[1][31:35].strip() != "", f"no countdown clock on row 2: {rows[1]!r}")
+        app.xdotool("type", "--delay", "40", "hello")
+        app.key("BackSpace", "BackSpace")
+        app.wait_rows(font, lambda rows: _prompt_row(rows) == "> HEL", "the typed command")
+        app.key("Return")  # a command the game does not know: the next turn
+        app.wait_rows(font, lambda rows: _prompt_row(rows) == ">", "the next turn")
+        app.xdotool("type", "--delay", "40", "quit")
+        app.key("Return")
+        app.wait_rows(font, lambda rows: rows[29] == END_PROMPT, "the end prompt")
+        _ends_within_a_second(app, lambda: app.key("x"), "one key after QUIT")
+    finally:
+        app.stop()
+
+
+def test_typed_text(display, args, font):
+    app = start_echo(display, args, font)
+    try:
+        app.xdotool("type", "--delay", "40", "Hello, World 42")
+        rows = app.wait_rows(font, lambda rows: keys_row(rows) == "KEYS: Hello, World 42" and
+                             event_codes(rows, False)[-1:] == [-ord("2")],
+                             "the typed text on row 1")
+        check(rows[0] == "KEYS: Hello, World 42".ljust(80), f"row 1: {rows[0]!r}")
+        codes = event_codes(rows)
+        # Each key press and its release; Shift as a key of its own. xdotool lets Shift go
+        # before the letter: the release still says what the press said ("H", not "h").
+        for sequence in ([SHIFT_CODE, ord("H"), -SHIFT_CODE, -ord("H")],
+                         [ord("e"), -ord("e"), ord("l"), -ord("l")],
+                         [ord(" "), -ord(" "), ord("4"), -ord("4"), ord("2"), -ord("2")]):
+            check(any(codes[i:i + len(sequence)] == sequence for i in range(len(codes))),
+                  f"{sequence} not in the key events {codes}")
+        app.key("BackSpace", "Left", "F1")
+        rows = app.wait_rows(font, lambda rows: keys_row(rows).endswith("<75><59>") and
+                             event_codes(rows, False)[-1:] == [-(256 + 59)],
+                             "Backspace, Left and F1")
+        # Backspace is a character key (8, drawn as its code page 437 glyph); Left and F1
+        # are a zero and their scan codes.
+        check(keys_row(rows) == "KEYS: Hello, World 42\b<75><59>",
+              f"row 1: {keys_row(rows)!r}")
+        check(event_codes(rows)[-6:] == [8, -8, 256 + 75, -(256 + 75), 256 + 59, -(256 + 59)],
+              f"key events {event_codes(rows)[-6:]}")
+    finally:
+        app.stop()
+
+
+def test_key_held_down(display, args, font):
+    app = start_echo(display, args, font)
+    try:
+        app.xdotool("keydown", "x")
+        time.sleep(1.5)
+        app.xdotool("keyup", "x")
+        rows = app.wait_rows(font, lambda rows: str(-ord("x")) in "".join(rows[4:29]).split(),
+                             "the release of x")
+        codes = event_codes(rows)
+        presses = codes.count(ord("x"))
+        check(presses >= 5, f"a key held 1.5 s gave {presses} presses: {codes}")
+        check(codes.count(-ord("x")) == 1 and codes[-1] == -ord("x"),
+              f"a held key must give one release, at the end: {codes}")
+        keys = keys_row(rows)[len("KEYS: "):]
+        check(keys == "x" * len(keys) and len(keys) == presses,
+              f"key_queue entries {keys!r} for {presses} presses")
+    finally:
+        app.stop()
+
+
+def test_alt_enter(display, args, font):
+    app = start_echo(display, args, font)
+    try:
+        app.xdotool("type", "--delay", "40", "abc")
+        before = app.wait_rows(font, lambda rows: keys_row(rows) == "KEYS: abc", "abc typed")
+        app.key("alt+Return")
+        wait_until(lambda: app.size() == (SCREEN_WIDTH, SCREEN_HEIGHT), 5, "full screen")
+        # The page scaled to fit (2 x 2 pixels a pixel here), black above and below.
+        scale = min(SCREEN_WIDTH // 640, SCREEN_HEIGHT // 480)
+        top = (SCREEN_HEIGHT - 480 * scale) // 2
+
+        def full_screen_rows():
+            image = app.capture()
+            margin = [image.at(x, y) for y in list(range(top)) +
+                      list(range(top + 480 * scale, SCREEN_HEIGHT))
+                      for x in range(0, SCREEN_WIDTH, 7)]
+            if set(margin) != {0}:
+                raise ValueError("the border around the page is not black")
+            page = image.crop(0, top, 640 * scale, 480 * scale).shrink(scale)
+            return screen_reader.read_rows(page, font)
+
+        last = []
+
+        def page_in_full_screen():
+            try:
+                last[:] = full_screen_rows()
+            except ValueError as error:  # still being redrawn at the new size
+                last[:] = [str(error)]
+                return None
+            return last if last[0] == before[0] else None
+
+        try:
+            rows = wait_until(page_in_full_screen, 5, "the page scaled in full screen")
+        except Failure as failure:
+            raise Failure(f"{failure}; the window showed:\n" + "\n".join(last)) from None
+        check(rows[0] == before[0], f"row 1 in full screen: {rows[0]!r}")
+        app.key("alt+Return")
+        wait_until(lambda: app.size() == (640, 480), 5, "the window back at 640 x 480")
+        app.xdotool("windowmove", "--sync", app.window, "0", "0")
+        rows = app.wait_rows(font, lambda rows: event_codes(rows, False).count(-ALT_CODE) == 2 and
+                             event_codes(rows, False).count(-13) == 2, "both Alt+Enter released")
+        check(keys_row(rows) == "KEYS: abc", f"row 1 after full screen: {rows[0]!r}")
+        codes = event_codes(rows)
+        # Alt+Enter belongs to the runtime: its press reaches neither buffer, its release does.
+        check(13 not in codes, f"Enter in the key events {codes}")
+        check(ALT_CODE in codes, f"Alt missing from the key events {codes}")
+        check(app.process.poll() is None, "Alt+Enter ended the program")
+    finally:
+        app.stop()
+
+
+def test_pause(display, args, font):
+    app = start_echo(display, args, font)
+    try:
+        app.key("Pause")
+
+        def settled():
+            first = app.rows(font)
+            time.sleep(0.5)
+            return first if ticks(app.rows(font)) == ticks(first) else None
+
+        first = wait_until(settled, 5, "the program to stop at the pause")
+        time.sleep(1.0)
+        second = app.rows(font)
+        check(ticks(first) == ticks(second), "the program ran on while paused")
+        app.key("a")
+        rows = app.wait_rows(font, lambda rows: ticks(rows) > ticks(second), "the pause to end")
+        app.key("b")
+        rows = app.wait_rows(font, lambda rows: -ord("b") in event_codes(rows, False),
+                             "b after the pause")
+        check(keys_row(rows) == "KEYS: b", f"the key that ends a pause was taken: {rows[0]!r}")
+        codes = event_codes(rows)
+        check(codes == [-PAUSE_CODE, -ord("a"), ord("b"), -ord("b")],
+              f"key events around the pause: {codes}")
+    finally:
+        app.stop()
+
+
+def _ends_within_a_second(app, action, what):
+    start = time.monotonic()
+    action()
+    status = app.wait_exit(2.0)
+    took = time.monotonic() - start
+    check(status == 0, f"{what}: exit status {status}; output: {app.printed()!r}")
+    check(took < 1.0, f"{what}: the program took {took:.2f} s to end")
+    check("freeglut" not in app.printed(), f"{what}: {app.printed()!r}")
+
+
+def test_close_window(display, args, font):
+    # Once while the program waits for a key, once while it runs.
+    app = App(display, args, args.echo, args)
+    try:
+        app.wait_rows(font, lambda rows: rows[0].startswith("ECHO"), "the first screen")
+        _ends_within_a_second(app, app.close_window, "closing at the key wait")
+    finally:
+        app.stop()
+    app = start_echo(display, args, font)
+    try:
+        _ends_within_a_second(app, app.close_window, "closing while running")
+    finally:
+        app.stop()
+
+
+def test_ctrl_break(display, args, font):
+    app = App(display, args, args.echo, args)
+    try:
+        app.wait_rows(font, lambda rows: rows[0].startswith("ECHO"), "the first screen")
+        _ends_within_a_second(app, lambda: app.key("ctrl+Pause"), "Ctrl+Break at the key wait")
+    finally:
+        app.stop()
+    app = start_echo(display, args, font)
+    try:
+        _ends_within_a_second(app, lambda: app.key("ctrl+Pause"), "Ctrl+Break while running")
+    finally:
+        app.stop()
+
+
+def test_end_prompt(display, args, font):
+    app = start_echo(display, args, font)
+    try:
+        app.key("Return")
+        rows = app.wait_rows(font, lambda rows: rows[29] == END_PROMPT, "the end prompt")
+        check(rows[0].startswith("KEYS:"), f"row 1 under the end prompt: {rows[0]!r}")
+        _ends_within_a_second(app, lambda: app.key("q"), "one key at the end prompt")
+    finally:
+        app.stop()
+
+
+def _box_rows(rows):
+    return [row.strip("\u2551 ") for row in rows if "\u2551" in row]
+
+
+def test_error_box(display, args, font):
+    app = App(display, args, args.errors, args)
+    try:
+        rows = app.wait_rows(font, lambda rows: "Unhandled Error #5" in "".join(rows),
+                             "the error box")
+        check(rows[0].startswith("BEFORE THE FIRST ERROR"), f"row 1: {rows[0]!r}")
+        inside = _box_rows(rows)
+        check(inside[0] == "Unhandled Error #5", f"box title {inside[0]!r}")
+        check(any(line.startswith("Line: ") and line[6:].isdigit() for line in inside),
+              f"no statement number in {inside}")
+        check("Illegal function call" in inside, f"no error text in {inside}")
+        check(any("[ Yes ]" in line and "[ No ]" in line for line in inside), f"buttons {inside}")
+        app.key("y")
+        rows = app.wait_rows(font, lambda rows: rows[1].startswith("AFTER THE FIRST ERROR") and
+                             "Unhandled Error #5" in "".join(rows), "the second error box")
+        # The No button, clicked with the mouse, ends the program at once.
+        row = next(i for i, text in enumerate(rows) if "[ No ]" in text)
+        column = rows[row].index("[ No ]")
+        app.xdotool("mousemove", "--sync", str(column * 8 + 12), str(row * 16 + 8))
+        app.xdotool("click", "1")
+        status = app.wait_exit(2.0)
+        check(status == 1, f"exit status after No: {status}")
+    finally:
+        app.stop()
+
+
+TESTS = {name[len("test_"):]: test for name, test in globals().items()
+         if name.startswith("test_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--case", required=True, choices=sorted(TESTS))
+    parser.add_argument("--font", required=True)
+    parser.add_argument("--echo", required=True)
+    parser.add_argument("--errors", required=True)
+    parser.add_argument("--quimbly", required=True)
+    parser.add_argument("--close-window", dest="close_window", required=True)
+    args = parser.parse_args()
+    font = screen_reader.Font(args.font)
+    try:
+        with Display() as display:
+            TESTS[args.case](display, args, font)
+    except (Failure, ValueError) as failure:
+        print(f"FAIL {args.case}: {failure}")
+        return 1
+    print(f"PASS {args.case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
