@@ -134,7 +134,7 @@ class Player {
 
   void key(const KeyStroke& stroke, bool press) {
     if (press) {
-      if (stroke.code == '\r') ++enters_;
+      if (stroke.code == '\r') ++unspent_enters_;
       session_.press(stroke);
     } else {
       session_.release(stroke);
@@ -146,7 +146,7 @@ class Player {
 
   void type(std::string_view command) {
     session_.type(command);
-    ++enters_;
+    ++unspent_enters_;
     session_.type("\r");
   }
 
@@ -167,9 +167,12 @@ class Player {
     const game::GameState& state = game_->state;
     if (state.current_location == 0) return;  // still on the introduction
     if (state.current_location < 1 || state.current_location > game::kLocationCount) std::abort();
+    // Each move takes one command line, so the moves made since the last check cannot
+    // outnumber the Enters not yet spent on earlier moves (lines may still wait in the queue).
     if (last_location_ != 0) {
       const int moved = moves_between(session_.console(), last_location_, state.current_location);
-      if (moved < 0 || moved > enters_) std::abort();
+      if (moved < 0 || moved > unspent_enters_) std::abort();
+      unspent_enters_ -= moved;
     }
     for (char ch : state.player_command) {
       if (ch != ' ' && (ch < 'A' || ch > 'Z')) std::abort();
@@ -179,13 +182,12 @@ class Player {
       std::abort();
     }
     last_location_ = state.current_location;
-    enters_ = 0;
   }
 
   std::unique_ptr<game::Game> game_;
   HeadlessSession session_;
   int last_location_ = 0;
-  int enters_ = 0;
+  int unspent_enters_ = 0;
 };
 
 }  // namespace

@@ -23,12 +23,15 @@ void Page::fill(Cell blank) {
 }
 
 void Page::fill_row(int row, Cell blank) {
-  for (int column = 1; column <= columns_; ++column) at(row, column) = blank;
+  Cell* start = &at(row, 1);
+  std::fill(start, start + columns_, blank);
 }
 
+// Rows are contiguous, so the rows that move are one block.
 void Page::scroll_up(int first, int last, Cell blank) {
-  for (int row = first; row < last; ++row) {
-    for (int column = 1; column <= columns_; ++column) at(row, column) = at(row + 1, column);
+  if (last > first) {
+    Cell* to = &at(first, 1);
+    std::copy(to + columns_, &at(last, 1) + columns_, to);
   }
   fill_row(last, blank);
 }

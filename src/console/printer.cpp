@@ -42,15 +42,21 @@ void Printer::fit(Page& page, std::string_view text) {
   }
 }
 
+// Writes the text a row at a time: the part that fits from the cursor to the last column,
+// then a line end before the next part.
 void Printer::print(Page& page, std::string_view text, bool line_end) {
-  for (char ch : text) {
+  while (!text.empty()) {
     if (pending_line_end_) new_line(page);
-    page.at(row_, column_) = Cell{static_cast<std::uint8_t>(ch), fg_, bg_};
-    if (column_ == page.columns()) {
+    const auto room = static_cast<std::size_t>(page.columns() - column_ + 1);
+    const std::string_view run = text.substr(0, room);
+    Cell* cell = &page.at(row_, column_);
+    for (char ch : run) *cell++ = Cell{static_cast<std::uint8_t>(ch), fg_, bg_};
+    column_ += static_cast<int>(run.size());
+    if (column_ > page.columns()) {
+      column_ = page.columns();
       pending_line_end_ = true;
-    } else {
-      ++column_;
     }
+    text.remove_prefix(run.size());
   }
   if (line_end) new_line(page);
 }

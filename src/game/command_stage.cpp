@@ -6,6 +6,7 @@
 
 #include "console/text.h"
 #include "game/handlers.h"
+#include "game/park.h"
 #include "game/read_command.h"
 #include "game/screen_text.h"
 
@@ -34,11 +35,6 @@ constexpr std::string_view kInventoryTitle = "INVENTORY...";
 constexpr std::string_view kDaggerLine = "A silver dagger, a gift from your Grandpa.";
 
 constexpr int kAnyLocation = 0;
-constexpr int kWerewolfPath = 18;
-constexpr int kStatuePath = 5;
-constexpr int kOldManPath = 8;
-constexpr int kHighMoon = 12;
-constexpr int kFoggyPath = 16;
 
 // A handler returns true when the command is finished (command_done): a move that changed the
 // location. Every other handler returns false and the list goes on.
@@ -81,18 +77,18 @@ constexpr std::array<CommandTest, 19> kCommandTests = {{
     {{"GO EAST", "EAST", "E"}, kAnyLocation, false, move<Direction::east>},
     {{"GO SOUTH", "SOUTH", "S"}, kAnyLocation, false, move<Direction::south>},
     {{"GO WEST", "WEST", "W"}, kAnyLocation, false, move<Direction::west>},
-    {{"EXAMINE WEREWOLF"}, kWerewolfPath, false, show<Encounter::examine_werewolf>},
-    {{"TALK TO WEREWOLF"}, kWerewolfPath, false, show<Encounter::talk_to_werewolf>},
+    {{"EXAMINE WEREWOLF"}, werewolf_path, false, show<Encounter::examine_werewolf>},
+    {{"TALK TO WEREWOLF"}, werewolf_path, false, show<Encounter::talk_to_werewolf>},
     {{"EXAMINE DAGGER"}, kAnyLocation, true, show<Encounter::examine_dagger>},
-    {{"USE DAGGER"}, kWerewolfPath, true, run_then_go_on<use_dagger_command>},
-    {{"REASON WITH IT"}, kWerewolfPath, false, run_then_go_on<reason_command>},
-    {{"EXAMINE STATUE"}, kStatuePath, false, show<Encounter::examine_statue>},
-    {{"EXAMINE OLD MAN"}, kOldManPath, false, show<Encounter::examine_old_man>},
-    {{"EXAMINE DRUNK"}, kHighMoon, false, show<Encounter::examine_drunk>},
-    {{"TALK TO OLD MAN"}, kOldManPath, false, show<Encounter::talk_to_old_man>},
-    {{"TALK TO DRUNK"}, kHighMoon, false, show<Encounter::talk_to_drunk>},
-    {{"EXAMINE CAT"}, kFoggyPath, false, show<Encounter::examine_cat>},
-    {{"TALK TO CAT"}, kFoggyPath, false, show<Encounter::talk_to_cat>},
+    {{"USE DAGGER"}, werewolf_path, true, run_then_go_on<use_dagger_command>},
+    {{"REASON WITH IT"}, werewolf_path, false, run_then_go_on<reason_command>},
+    {{"EXAMINE STATUE"}, statue_path, false, show<Encounter::examine_statue>},
+    {{"EXAMINE OLD MAN"}, old_man_path, false, show<Encounter::examine_old_man>},
+    {{"EXAMINE DRUNK"}, high_moon, false, show<Encounter::examine_drunk>},
+    {{"TALK TO OLD MAN"}, old_man_path, false, show<Encounter::talk_to_old_man>},
+    {{"TALK TO DRUNK"}, high_moon, false, show<Encounter::talk_to_drunk>},
+    {{"EXAMINE CAT"}, foggy_path, false, show<Encounter::examine_cat>},
+    {{"TALK TO CAT"}, foggy_path, false, show<Encounter::talk_to_cat>},
 }};
 
 bool accepts(const CommandTest& test, const GameState& state) {

@@ -1,5 +1,6 @@
 // The handlers behind the command stage's tests that belong to the park: moves, descriptions,
-// encounters and the werewolf endings. The command stage (commands.cpp) decides when each runs.
+// encounters and the werewolf endings. The command stage (command_stage.cpp) decides when each
+// runs.
 #pragma once
 
 #include "game/game_state.h"

@@ -57,9 +57,10 @@ TEST(TurnScreen, LocationOneRowByRow) {
   EXPECT_EQ(session.row(19), padded("If you are stuck just type HELP."));
   EXPECT_EQ(session.row(20), blank_row());
 
-  // The description (from row 21) is the park's; the prompt follows right below it.
+  EXPECT_EQ(session.row(21), padded("A cold dark night in the middle of your local park. Just an"));
+  EXPECT_EQ(session.row(22), padded("average relaxing night in Sweden."));
   const int prompt = game_test::prompt_row(session);
-  ASSERT_GE(prompt, 21);
+  ASSERT_EQ(prompt, 23);
   EXPECT_EQ(session.row(prompt), padded("> "));
   for (int row = prompt + 1; row <= 30; ++row) EXPECT_EQ(session.row(row), blank_row());
 }
