@@ -100,10 +100,16 @@ class Session:
     def key(self, *names):
         self.display.run("xdotool", "key", "--delay", "60", *names)
 
-    def rows(self, font):
-        data = subprocess.run(["xwd", "-silent", "-id", self.window], env=self.display.env,
+    def capture(self):
+        return subprocess.run(["xwd", "-silent", "-id", self.window], env=self.display.env,
                               capture_output=True, check=True).stdout
-        return screen_reader.read_rows(screen_reader.read_xwd(data), font)
+
+    @staticmethod
+    def read(capture, font):
+        return screen_reader.read_rows(screen_reader.read_xwd(capture), font)
+
+    def rows(self, font):
+        return self.read(self.capture(), font)
 
     def wait_rows(self, font, predicate, what, timeout=10):
         deadline = time.monotonic() + timeout

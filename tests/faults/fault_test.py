@@ -84,7 +84,8 @@ def inventory(game):
 
 def encounter(game):
     game.start()
-    game.command("EXAMINE DAGGER", press_any_key, "the dagger's screen")
+    game.command("EXAMINE DAGGER", lambda rows: rows[0].startswith("A gift from your"),
+                 "the dagger's screen")
 
 
 def at_werewolf(game):
