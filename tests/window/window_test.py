@@ -75,11 +75,18 @@ class Display:
         # Software OpenGL renders on the calling thread: no worker threads competing with
         # the program's own (or reported by ThreadSanitizer, which cannot see their locks).
         self.env["LP_NUM_THREADS"] = "0"
-        # The GL driver is unloaded at exit, leaving allocations LeakSanitizer can only call
-        # "<unknown module>"; the code these programs share with the headless tests is leak
-        # checked there.
-        self.env["ASAN_OPTIONS"] = ":".join(
-            filter(None, [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
+        # The programs under test. The GL driver is unloaded at exit, leaving allocations
+        # LeakSanitizer can only call "<unknown module>": the AddressSanitizer build names the
+        # driver (and the sanitizer's runtime, which must come first) to be loaded up front and
+        # so stay loaded, and suppresses the driver's own leaks by name. Without that list,
+        # leaks are left to the headless tests, which run the same code.
+        self.program_env = dict(self.env)
+        preload = os.environ.get("QUIMBLY_TEST_PRELOAD")
+        if preload:
+            self.program_env["LD_PRELOAD"] = preload
+        else:
+            self.program_env["ASAN_OPTIONS"] = ":".join(
+                filter(None, [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
         return self
 
     def __exit__(self, *exc):
@@ -98,7 +105,7 @@ class App:
         self.args = args
         self.tools = tools
         self.output = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([program], env=display.env, stdout=self.output,
+        self.process = subprocess.Popen([program], env=display.program_env, stdout=self.output,
                                         stderr=subprocess.STDOUT)
         self.window = wait_until(self._find_window, 10, "the window")
         # With no window manager the window sits one pixel off the corner: put it at 0,0.
@@ -253,10 +260,10 @@ def test_quimbly_plays(display, args, font):
         app.wait_rows(font, lambda rows: rows[2].startswith("After a hard day at work"),
                       "the introduction")
         app.key("space")
+        # The turn screen may show for a frame before the line reader draws the clock on it.
         rows = app.wait_rows(font, lambda rows: rows[18].rstrip() ==
-                             "If you are stuck just type HELP." and _prompt_row(rows) == ">",
-                             "the turn screen")
-        check(rows[1][31:35].strip() != "", f"no countdown clock on row 2: {rows[1]!r}")
+                             "If you are stuck just type HELP." and _prompt_row(rows) == ">" and
+                             rows[1][31:35].strip() != "", "the turn screen with its clock")
         app.xdotool("type", "--delay", "40", "hello")
         app.key("BackSpace", "BackSpace")
         app.wait_rows(font, lambda rows: _prompt_row(rows) == "> HEL", "the typed command")
