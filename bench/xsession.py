@@ -68,9 +68,19 @@ class Session:
         return (self.shown_ns - self.started_ns) / 1e9
 
     def cpu_ticks(self):
-        with open(f"/proc/{self.process.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return int(fields[11]) + int(fields[12])  # utime + stime
+        """CPU ticks used so far: by the whole process, and by the GL driver's own threads."""
+        total = driver = 0
+        for task in os.listdir(f"/proc/{self.process.pid}/task"):
+            try:
+                with open(f"/proc/{self.process.pid}/task/{task}/stat") as stat:
+                    name, fields = stat.read().rsplit(")", 1)
+            except FileNotFoundError:  # a thread that has ended
+                continue
+            ticks = int(fields.split()[11]) + int(fields.split()[12])  # utime + stime
+            total += ticks
+            if name.split("(", 1)[1].startswith("llvmpipe"):
+                driver += ticks
+        return total, driver
 
     def peak_memory_kib(self):
         with open(f"/proc/{self.process.pid}/status") as status:
@@ -80,12 +90,13 @@ class Session:
         raise RuntimeError("no VmHWM")
 
     def cpu_share(self, seconds):
-        """The share of one core the program used over the next seconds."""
+        """The share of one core the program used over the next seconds: in all, and on the
+        GL driver's rendering threads (Mesa llvmpipe)."""
         tick = os.sysconf("SC_CLK_TCK")
         before, start = self.cpu_ticks(), time.monotonic()
         time.sleep(seconds)
         after, end = self.cpu_ticks(), time.monotonic()
-        return (after - before) / tick / (end - start)
+        return [(a - b) / tick / (end - start) for a, b in zip(after, before)]
 
     def probe_lines(self, *words, timeout=None):
         return self.display.run(self.probe, *words, timeout=timeout).split()

@@ -27,7 +27,7 @@ GlutWindow* g_window = nullptr;
 // The window draws a new frame as soon as it is published, at most once in this spacing (60
 // a second); with nothing new it still looks at the program this often (its end, the error box).
 constexpr int kRedrawSpacingMs = 16;
-constexpr int kIdleCheckMs = 12;
+constexpr int kIdleCheckMs = 50;
 constexpr int kStartColumns = 80;
 constexpr int kStartRows = 25;
 
