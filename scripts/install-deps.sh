@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
   freeglut3-dev libglew-dev libgl-dev libglu1-mesa-dev libx11-dev libxext-dev zlib1g-dev
+  libxdamage-dev libxtst-dev
   console-data
   xvfb xdotool x11-apps x11-utils xauth
   python3
