@@ -462,9 +462,11 @@ def _box_rows(rows):
 def test_error_box(display, args, font):
     app = App(display, args, args.errors, args)
     try:
-        rows = app.wait_rows(font, lambda rows: "Unhandled Error #5" in "".join(rows),
-                             "the error box")
-        check(rows[0].startswith("BEFORE THE FIRST ERROR"), f"row 1: {rows[0]!r}")
+        # The box can show over the frame before the one with the program's first line, until
+        # the next automatic frame (32 ms) brings that line in.
+        rows = app.wait_rows(font, lambda rows: "Unhandled Error #5" in "".join(rows) and
+                             rows[0].startswith("BEFORE THE FIRST ERROR"),
+                             "the error box over the first line")
         inside = _box_rows(rows)
         check(inside[0] == "Unhandled Error #5", f"box title {inside[0]!r}")
         check(any(line.startswith("Line: ") and line[6:].isdigit() for line in inside),
