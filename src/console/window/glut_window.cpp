@@ -91,6 +91,7 @@ GlutWindow::GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** arg
 }
 
 GlutWindow::~GlutWindow() {
+  // run() has joined the threads that publish frames: none can write to the counter now.
   runtime_.console().frames().set_observer(nullptr);
   if (news_fd_ >= 0) close(news_fd_);
   g_window = nullptr;
