@@ -190,9 +190,9 @@ void Console::limit_rate(int rate, Where where) {
   const long double period = 1.0e9L / rate;
   std::int64_t now = clock_.steady_ns();
   if (!rate_point_ns_) {
-    rate_point_ns_ = now;
+    rate_point_ns_ = static_cast<long double>(now);
   } else {
-    const long double point = static_cast<long double>(*rate_point_ns_) + rate_fraction_ns_;
+    const long double point = *rate_point_ns_;
     const long double elapsed = static_cast<long double>(now) - point;
     if (elapsed < period) {
       const long double target = point + period;
@@ -206,20 +206,14 @@ void Console::limit_rate(int rate, Where where) {
             static_cast<std::int64_t>(std::ceil(target - static_cast<long double>(now))));
         now = clock_.steady_ns();
       }
-      set_rate_point(target);
+      rate_point_ns_ = target;
     } else if (elapsed <= period + kRateGraceNs) {
-      set_rate_point(point + period);
+      rate_point_ns_ = point + period;
     } else {
-      set_rate_point(static_cast<long double>(now));
+      rate_point_ns_ = static_cast<long double>(now);
     }
   }
   after_statement(statement);
-}
-
-void Console::set_rate_point(long double point_ns) {
-  const long double whole = std::floor(point_ns);
-  rate_point_ns_ = static_cast<std::int64_t>(whole);
-  rate_fraction_ns_ = point_ns - whole;
 }
 
 // --- Program ---------------------------------------------------------------------------------

@@ -137,12 +137,10 @@ class Console {
   std::atomic<AutoDisplay> auto_display_{AutoDisplay::on};
   int housekeeping_passes_ = 0;  // housekeeping thread only
 
-  void set_rate_point(long double point_ns);
-
-  // limit_rate's schedule: the last point, in whole nanoseconds and the fraction left over,
-  // so that thirty periods of 33 1/3 ms stay exactly a second.
-  std::optional<std::int64_t> rate_point_ns_;
-  long double rate_fraction_ns_ = 0;
+  // limit_rate's schedule: its last point in nanoseconds, kept with its fraction (long
+  // double holds steady-clock nanoseconds exactly) so that thirty periods of 33 1/3 ms stay
+  // exactly a second.
+  std::optional<long double> rate_point_ns_;
 
   std::atomic<bool> error_pending_{false};
   int error_number_ = 0;

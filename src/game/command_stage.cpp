@@ -125,7 +125,7 @@ void help_screen(Game& game) {
   game.con.clear_screen();
   print_line(game, kHelpTitle);
   print_empty_line(game);
-  for (std::string_view line : kHelpLines) print_line(game, line);
+  print_lines(game, kHelpLines);
   print_empty_line(game);
   print_line(game, kPressAnyKey);
   game.con.sleep_until_key();

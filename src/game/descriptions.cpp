@@ -119,7 +119,7 @@ constexpr std::array<Description, 20> descriptions = {{
 
 // One description routine for every location: its lines, then its hint where it has one.
 void print_description(Game& game, const Description& description) {
-  for (std::string_view line : description.lines) print_line(game, line);
+  print_lines(game, description.lines);
   if (!description.location_hint.empty()) {
     print_line(game, "");
     print_line(game, description.location_hint);

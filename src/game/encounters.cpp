@@ -71,9 +71,7 @@ constexpr std::array<std::span<const std::string_view>, 10> encounter_texts = {
 // is up ends the screen.
 void encounter_screen(Game& game, Encounter encounter) {
   game.con.clear_screen();
-  for (std::string_view line : encounter_texts[static_cast<std::size_t>(encounter)]) {
-    print_line(game, line);
-  }
+  print_lines(game, encounter_texts[static_cast<std::size_t>(encounter)]);
   flush_keys(game);
   wait_for_key(game);
 }

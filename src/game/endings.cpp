@@ -32,7 +32,7 @@ constexpr std::string_view death_text[] = {
 [[noreturn]] void closing_screen(Game& game, std::span<const std::string_view> text) {
   game.con.set_colour(7, 0);
   game.con.clear_screen();
-  for (std::string_view line : text) print_line(game, line);
+  print_lines(game, text);
   print_empty_line(game);
   wait_for_key(game);
   game.con.end_program();

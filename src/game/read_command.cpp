@@ -65,7 +65,7 @@ std::string edited(const std::string& typed_text, int key_code) {
 // The closing text of the night; ends the program.
 [[noreturn]] void ending_dawn(Game& game) {
   game.con.clear_screen();
-  for (std::string_view line : kDawnText) print_line(game, line);
+  print_lines(game, kDawnText);
   game.con.present_frame();
   game.con.end_program();
 }

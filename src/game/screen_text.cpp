@@ -7,6 +7,10 @@ void print_line(Game& game, std::string_view text) {
   print_empty_line(game);
 }
 
+void print_lines(Game& game, std::span<const std::string_view> texts) {
+  for (std::string_view text : texts) print_line(game, text);
+}
+
 void print_empty_line(Game& game) {
   game.con.print_text("", true);
 }

@@ -64,7 +64,7 @@ void start_up(Game& game) {
 
   print_empty_line(game);
   print_empty_line(game);
-  for (std::string_view line : kIntroduction) print_line(game, line);
+  print_lines(game, kIntroduction);
   print_empty_line(game);
 
   // No flush first: a key already queued ends the introduction at once.

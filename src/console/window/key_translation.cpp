@@ -24,6 +24,44 @@ constexpr std::array<unsigned char, 96> kLatin1High = {
     0x00, 0x97, 0xA3, 0x96, 0x81, 0x00, 0x00, 0x98,  // ø ù ú û ü ý þ ÿ
 };
 
+struct GlutSpecialKey {
+  int glut_key;
+  SpecialKey key;
+};
+
+// freeglut's special keys; any other it reports (there are none on X11 today) is dropped.
+constexpr std::array kGlutSpecialKeys{
+    GlutSpecialKey{GLUT_KEY_F1, SpecialKey::f1},
+    GlutSpecialKey{GLUT_KEY_F2, SpecialKey::f2},
+    GlutSpecialKey{GLUT_KEY_F3, SpecialKey::f3},
+    GlutSpecialKey{GLUT_KEY_F4, SpecialKey::f4},
+    GlutSpecialKey{GLUT_KEY_F5, SpecialKey::f5},
+    GlutSpecialKey{GLUT_KEY_F6, SpecialKey::f6},
+    GlutSpecialKey{GLUT_KEY_F7, SpecialKey::f7},
+    GlutSpecialKey{GLUT_KEY_F8, SpecialKey::f8},
+    GlutSpecialKey{GLUT_KEY_F9, SpecialKey::f9},
+    GlutSpecialKey{GLUT_KEY_F10, SpecialKey::f10},
+    GlutSpecialKey{GLUT_KEY_F11, SpecialKey::f11},
+    GlutSpecialKey{GLUT_KEY_F12, SpecialKey::f12},
+    GlutSpecialKey{GLUT_KEY_LEFT, SpecialKey::left},
+    GlutSpecialKey{GLUT_KEY_UP, SpecialKey::up},
+    GlutSpecialKey{GLUT_KEY_RIGHT, SpecialKey::right},
+    GlutSpecialKey{GLUT_KEY_DOWN, SpecialKey::down},
+    GlutSpecialKey{GLUT_KEY_PAGE_UP, SpecialKey::page_up},
+    GlutSpecialKey{GLUT_KEY_PAGE_DOWN, SpecialKey::page_down},
+    GlutSpecialKey{GLUT_KEY_HOME, SpecialKey::home},
+    GlutSpecialKey{GLUT_KEY_END, SpecialKey::end},
+    GlutSpecialKey{GLUT_KEY_INSERT, SpecialKey::insert},
+    GlutSpecialKey{GLUT_KEY_DELETE, SpecialKey::delete_key},
+    GlutSpecialKey{GLUT_KEY_NUM_LOCK, SpecialKey::num_lock},
+    GlutSpecialKey{GLUT_KEY_SHIFT_L, SpecialKey::left_shift},
+    GlutSpecialKey{GLUT_KEY_SHIFT_R, SpecialKey::right_shift},
+    GlutSpecialKey{GLUT_KEY_CTRL_L, SpecialKey::left_ctrl},
+    GlutSpecialKey{GLUT_KEY_CTRL_R, SpecialKey::right_ctrl},
+    GlutSpecialKey{GLUT_KEY_ALT_L, SpecialKey::left_alt},
+    GlutSpecialKey{GLUT_KEY_ALT_R, SpecialKey::right_alt},
+};
+
 }  // namespace
 
 std::optional<unsigned char> latin1_to_cp437(unsigned char latin1) {
@@ -57,100 +95,10 @@ std::optional<KeyStroke> key_from_glut_character(unsigned char ch) {
 }
 
 std::optional<KeyStroke> key_from_glut_special(int key) {
-  std::optional<SpecialKey> special;
-  switch (key) {
-    case GLUT_KEY_F1:
-      special = SpecialKey::f1;
-      break;
-    case GLUT_KEY_F2:
-      special = SpecialKey::f2;
-      break;
-    case GLUT_KEY_F3:
-      special = SpecialKey::f3;
-      break;
-    case GLUT_KEY_F4:
-      special = SpecialKey::f4;
-      break;
-    case GLUT_KEY_F5:
-      special = SpecialKey::f5;
-      break;
-    case GLUT_KEY_F6:
-      special = SpecialKey::f6;
-      break;
-    case GLUT_KEY_F7:
-      special = SpecialKey::f7;
-      break;
-    case GLUT_KEY_F8:
-      special = SpecialKey::f8;
-      break;
-    case GLUT_KEY_F9:
-      special = SpecialKey::f9;
-      break;
-    case GLUT_KEY_F10:
-      special = SpecialKey::f10;
-      break;
-    case GLUT_KEY_F11:
-      special = SpecialKey::f11;
-      break;
-    case GLUT_KEY_F12:
-      special = SpecialKey::f12;
-      break;
-    case GLUT_KEY_LEFT:
-      special = SpecialKey::left;
-      break;
-    case GLUT_KEY_UP:
-      special = SpecialKey::up;
-      break;
-    case GLUT_KEY_RIGHT:
-      special = SpecialKey::right;
-      break;
-    case GLUT_KEY_DOWN:
-      special = SpecialKey::down;
-      break;
-    case GLUT_KEY_PAGE_UP:
-      special = SpecialKey::page_up;
-      break;
-    case GLUT_KEY_PAGE_DOWN:
-      special = SpecialKey::page_down;
-      break;
-    case GLUT_KEY_HOME:
-      special = SpecialKey::home;
-      break;
-    case GLUT_KEY_END:
-      special = SpecialKey::end;
-      break;
-    case GLUT_KEY_INSERT:
-      special = SpecialKey::insert;
-      break;
-    case GLUT_KEY_DELETE:
-      special = SpecialKey::delete_key;
-      break;
-    case GLUT_KEY_NUM_LOCK:
-      special = SpecialKey::num_lock;
-      break;
-    case GLUT_KEY_SHIFT_L:
-      special = SpecialKey::left_shift;
-      break;
-    case GLUT_KEY_SHIFT_R:
-      special = SpecialKey::right_shift;
-      break;
-    case GLUT_KEY_CTRL_L:
-      special = SpecialKey::left_ctrl;
-      break;
-    case GLUT_KEY_CTRL_R:
-      special = SpecialKey::right_ctrl;
-      break;
-    case GLUT_KEY_ALT_L:
-      special = SpecialKey::left_alt;
-      break;
-    case GLUT_KEY_ALT_R:
-      special = SpecialKey::right_alt;
-      break;
-    default:
-      break;
+  for (const auto& [glut_key, special] : kGlutSpecialKeys) {
+    if (glut_key == key) return special_key(special);
   }
-  if (!special) return std::nullopt;
-  return special_key(*special);
+  return std::nullopt;
 }
 
 }  // namespace console::window
