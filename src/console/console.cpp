@@ -17,12 +17,18 @@ int rows_of(ScreenMode mode) {
 constexpr std::int64_t kRateStepNs = 9 * kNsPerMs;
 constexpr long double kRateGraceNs = 32.0L * kNsPerMs;
 
+constexpr std::int64_t kMsPerDay = 86'400'000;
+
 constexpr std::string_view kEndPrompt = "Press any key to continue";
 
 }  // namespace
 
 Console::Console(Clock& clock, ErrorReporter& errors)
-    : clock_(clock), errors_(errors), page0_(kColumns, rows_of(ScreenMode::text_80x25)) {}
+    : clock_(clock),
+      errors_(errors),
+      page0_(kColumns, rows_of(ScreenMode::text_80x25)),
+      start_time_of_day_ms_(clock.time_of_day_ms()),
+      start_steady_ns_(clock.steady_ns()) {}
 
 // --- Screen ----------------------------------------------------------------------------------
 
@@ -172,7 +178,8 @@ void Console::sleep_until_key() {
 // --- Clock -----------------------------------------------------------------------------------
 
 double Console::timer_seconds(double accuracy) {
-  const std::int64_t ms = clock_.time_of_day_ms();
+  const std::int64_t elapsed_ms = (clock_.steady_ns() - start_steady_ns_) / kNsPerMs;
+  const std::int64_t ms = (start_time_of_day_ms_ + elapsed_ms) % kMsPerDay;
   double seconds = static_cast<double>(ms) / 1000.0;
   // The clock's own resolution is a millisecond; a coarser accuracy rounds down to its step.
   if (accuracy > 0.001) seconds = std::floor(seconds / accuracy) * accuracy;

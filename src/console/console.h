@@ -89,7 +89,9 @@ class Console {
   void sleep_until_key();
 
   // --- Clock ----------------------------------------------------------------------------
-  // Seconds since local midnight in whole milliseconds.
+  // Seconds since local midnight in whole milliseconds: the time of day read once, when the
+  // console starts, carried on by steady time, so that a step of the wall clock (a
+  // daylight-saving change, a correction) cannot make the game's time jump.
   double timer_seconds(double accuracy = 0.001);
   // Paces a loop to `rate` calls a second on one schedule kept from call to call.
   void limit_rate(int rate, Where where = Where::current());
@@ -141,6 +143,10 @@ class Console {
   // double holds steady-clock nanoseconds exactly) so that thirty periods of 33 1/3 ms stay
   // exactly a second.
   std::optional<long double> rate_point_ns_;
+
+  // timer_seconds' origin: the time of day and the steady time read together at the start.
+  std::int64_t start_time_of_day_ms_;
+  std::int64_t start_steady_ns_;
 
   std::atomic<bool> error_pending_{false};
   int error_number_ = 0;

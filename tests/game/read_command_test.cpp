@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,90 @@ TEST(ReadCommand, TheNightCrossingMidnightKeepsAContinuousClockAndEndsOnTime) {
   session.advance(600.034 - session.now_seconds());
   expect_dawn(session);
 }
+
+// The seconds left that the shown clock reads.
+double clock_left(const HeadlessSession& session) {
+  const std::string shown = clock_shown(session);
+  int minutes = 0, seconds = 0, ms = 0;
+  if (std::sscanf(shown.c_str(), "%d:%d.%d", &minutes, &seconds, &ms) != 3) return -1;
+  return minutes * 60 + seconds + ms / 1000.0;
+}
+
+struct WallClockStep {
+  double at;       // seconds after the session's start
+  double seconds;  // the step: negative back, positive forward
+};
+
+struct WallClockCase {
+  const char* name;
+  std::int64_t start_time_of_day_ms;
+  std::vector<WallClockStep> steps;
+};
+
+void PrintTo(const WallClockCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class WallClockSteps : public testing::TestWithParam<WallClockCase> {};
+
+// The night is ten minutes of elapsed time from the introduction's key whatever the wall clock
+// does: around every step each frame's clock reads the time left, and the dawn comes on time.
+TEST_P(WallClockSteps, LeaveTheCountdownContinuousAndTheDawnOnTime) {
+  const WallClockCase& c = GetParam();
+  HeadlessSession::Options options;
+  options.keep_frames = false;
+  options.start_time_of_day_ms = c.start_time_of_day_ms;
+  HeadlessSession session(game::run, options);
+  game_test::dismiss_introduction(session);  // key taken at 0: dawn at 600 s
+
+  const auto expect_clock_reads_time_left = [&session] {
+    const double at = session.now_seconds();
+    const double left = clock_left(session);
+    EXPECT_GE(left, 600 - at - 1e-6) << clock_shown(session) << " at " << at;
+    EXPECT_LE(left, 600 - at + 0.034) << clock_shown(session) << " at " << at;
+  };
+  // One wrong clock says enough; the frames after it would repeat the failure.
+  const auto going = [this] { return !HasFailure(); };
+  constexpr double kFrame = 1.0 / 30;
+  for (const WallClockStep& step : c.steps) {
+    while (going() && session.now_seconds() < step.at - 0.5) {
+      session.advance(std::min(10.0, step.at - 0.5 - session.now_seconds()));
+      expect_clock_reads_time_left();
+    }
+    while (going() && session.now_seconds() < step.at) {
+      session.advance(std::min(kFrame, step.at - session.now_seconds()));
+      expect_clock_reads_time_left();
+    }
+    session.step_wall_clock(step.seconds);
+    const double until = step.at + 1.5;
+    while (going() && session.now_seconds() < until) {
+      session.advance(kFrame);
+      expect_clock_reads_time_left();
+    }
+  }
+  while (going() && session.now_seconds() < 599.95) {
+    session.advance(std::min(10.0, 599.95 - session.now_seconds()));
+    expect_clock_reads_time_left();
+  }
+  EXPECT_EQ(session.row(19), kHint) << "the night is not over before 600 s";
+  session.advance(600.034 - session.now_seconds());
+  expect_dawn(session);
+}
+
+constexpr std::int64_t kNoon = 12 * 3'600'000LL;
+constexpr std::int64_t kHour = 3'600'000;
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadCommand, WallClockSteps,
+    testing::Values(
+        WallClockCase{"BackOneSecondEarly", kNoon, {{0.3, -1.0}}},
+        WallClockCase{"BackOneHour", kNoon, {{120.0, -3600.0}}},
+        WallClockCase{"ForwardOneHour", kNoon, {{120.0, 3600.0}}},
+        WallClockCase{"SeveralSteps", kNoon, {{0.3, -1.0}, {120.0, 3600.0}, {300.0, -3600.0}}},
+        WallClockCase{"ForwardAcrossMidnight", 23 * kHour + 30 * 60'000, {{120.0, 3600.0}}},
+        WallClockCase{"BackAcrossMidnight", 23 * kHour + 58 * 60'000, {{300.0, -3600.0}}},
+        WallClockCase{"BackOneHourBeforeMidnight", 23 * kHour + 55 * 60'000, {{120.0, -3600.0}}}),
+    [](const testing::TestParamInfo<WallClockCase>& info) { return info.param.name; });
 
 // --- Typing -----------------------------------------------------------------------------------
 

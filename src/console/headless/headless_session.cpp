@@ -69,6 +69,10 @@ double HeadlessSession::now_seconds() const {
   return static_cast<double>(clock_.now_ns()) / 1e9;
 }
 
+void HeadlessSession::step_wall_clock(double seconds) {
+  clock_.step_wall_clock(std::llround(seconds * 1000.0));
+}
+
 void HeadlessSession::press(const KeyStroke& key, Modifiers modifiers) {
   if (runtime_->keyboard().press(key, modifiers) == KeyAction::toggle_full_screen) {
     ++full_screen_toggles_;

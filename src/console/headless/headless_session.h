@@ -56,6 +56,8 @@ class HeadlessSession {
   // Lets the program run for this much virtual time (it stays parked when done).
   void advance(double seconds);
   double now_seconds() const;
+  // Steps the local wall clock by this much (either way); elapsed time goes on unchanged.
+  void step_wall_clock(double seconds);
 
   // Keys as the window thread reports them; a press the runtime keeps (Pause, Alt+Enter ...)
   // reaches neither buffer, as in the window.

@@ -21,7 +21,13 @@ std::int64_t VirtualClock::now_ns() const {
 
 std::int64_t VirtualClock::time_of_day_ms() {
   std::lock_guard lock(mutex_);
-  return (start_ms_ + now_ns_ / kNsPerMs) % kMsPerDay;
+  const std::int64_t ms = (start_ms_ + wall_step_ms_ + now_ns_ / kNsPerMs) % kMsPerDay;
+  return (ms + kMsPerDay) % kMsPerDay;
+}
+
+void VirtualClock::step_wall_clock(std::int64_t ms) {
+  std::lock_guard lock(mutex_);
+  wall_step_ms_ += ms;
 }
 
 void VirtualClock::add_timer(std::int64_t period_ns, std::function<void()> action) {

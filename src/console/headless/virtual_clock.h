@@ -23,6 +23,9 @@ class VirtualClock final : public Clock {
   std::int64_t steady_ns() override;
   std::int64_t now_ns() const;
   std::int64_t time_of_day_ms() override;
+  // Driver: moves the wall clock alone, as a daylight-saving change or a clock correction
+  // does; steady time is untouched.
+  void step_wall_clock(std::int64_t ms);
   // Program thread only.
   void sleep_ns(std::int64_t ns) override;
 
@@ -55,6 +58,7 @@ class VirtualClock final : public Clock {
   std::int64_t now_ns_ = 0;
   std::int64_t budget_end_ns_ = 0;
   std::int64_t start_ms_;
+  std::int64_t wall_step_ms_ = 0;
   std::vector<Timer> timers_;
 };
 
