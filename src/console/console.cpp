@@ -35,9 +35,9 @@ Console::Console(Clock& clock, ErrorReporter& errors)
 void Console::set_screen_mode(ScreenMode mode, Where where) {
   {
     std::lock_guard lock(screen_mutex_);
-    page0_ = Page(kColumns, rows_of(mode), printer_.blank());
+    page0_ = Page(kColumns, rows_of(mode), printer_.new_page_blank());
     page1_.reset();
-    printer_.clear(page0_);
+    printer_.home();
   }
   after_statement(where.line());
 }

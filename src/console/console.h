@@ -60,7 +60,8 @@ class Console {
   Console(Clock& clock, ErrorReporter& errors);
 
   // --- Screen ---------------------------------------------------------------------------
-  // Page 0 becomes the mode's size, black; page 1 is made again like it at its next use.
+  // Page 0 becomes the mode's size, black whatever the colours (they stay for later text);
+  // page 1 is made again like it at its next use.
   void set_screen_mode(ScreenMode mode, Where where = Where::current());
   // Colours 0-15; later text and blanks take them.
   void set_colour(int foreground, int background, Where where = Where::current());

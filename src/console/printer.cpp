@@ -13,6 +13,10 @@ int print_area_last_row(const Page& page) {
 
 void Printer::clear(Page& page) {
   page.fill(blank());
+  home();
+}
+
+void Printer::home() {
   row_ = 1;
   column_ = 1;
   pending_line_end_ = false;

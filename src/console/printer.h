@@ -19,8 +19,13 @@ class Printer {
   // A cell of the current background, as clearing and scrolling leave it.
   Cell blank() const { return Cell{' ', fg_, bg_}; }
 
+  // A cell of a page just made: always black, the colours set are for the text to come.
+  Cell new_page_blank() const { return Cell{' ', fg_, 0}; }
+
   // Whole page to the background colour; cursor to row 1, column 1.
   void clear(Page& page);
+  // Cursor to row 1, column 1, nothing pending; the page is left as it is.
+  void home();
   // False (and nothing moves) when row or column lies outside the page.
   bool locate(const Page& page, int row, int column);
   // With a line end pending: the next row (at most the print area's last) and column 1.
