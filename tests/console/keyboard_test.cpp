@@ -83,6 +83,29 @@ TEST(KeyboardInput, PauseIsKeptAndTheNextPressOnlyEndsIt) {
   EXPECT_EQ(f.buffers.presses(), 0u);
 }
 
+// A held Pause repeats its press: the repeats neither end the pause nor start another, its
+// release changes nothing, and the next new press (Pause again included) ends it.
+TEST(KeyboardInput, AHeldPauseKeepsThePauseUntilTheNextNewPress) {
+  const KeyStroke pause = special_key(SpecialKey::pause);
+  for (const KeyStroke& ending : {character_key('q'), pause}) {
+    Fixture f;
+    EXPECT_EQ(f.input.press(pause, {}), KeyAction::taken);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      EXPECT_EQ(f.input.press(pause, {}), KeyAction::taken);
+      EXPECT_TRUE(f.signals.paused) << "repeat " << repeat;
+    }
+    f.input.release(pause);
+    EXPECT_TRUE(f.signals.paused);
+    EXPECT_EQ(f.input.press(ending, {}), KeyAction::taken);
+    EXPECT_FALSE(f.signals.paused);
+    f.input.release(ending);
+    EXPECT_EQ(f.buffers.take_event(), -pause.code);
+    EXPECT_EQ(f.buffers.take_event(), -ending.code);
+    EXPECT_EQ(f.buffers.take_event(), 0);
+    EXPECT_EQ(f.buffers.take_key(), "");
+  }
+}
+
 TEST(KeyboardInput, CtrlBreakAndCtrlPauseStopTheProgram) {
   for (auto [key, ctrl] : {std::pair{SpecialKey::break_key, false},
                            {SpecialKey::break_key, true},

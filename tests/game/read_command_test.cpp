@@ -285,6 +285,33 @@ INSTANTIATE_TEST_SUITE_P(
         WallClockCase{"BackOneHourBeforeMidnight", 23 * kHour + 55 * 60'000, {{120.0, -3600.0}}}),
     [](const testing::TestParamInfo<WallClockCase>& info) { return info.param.name; });
 
+// Holding Pause pauses once: the clock stays frozen while it repeats and after its release;
+// the next key ends the pause without being typed, and the clock then reads the time left.
+TEST(ReadCommand, AHeldPauseFreezesTheClockUntilTheNextKey) {
+  HeadlessSession session(game::run);
+  game_test::dismiss_introduction(session);
+  session.advance(1.0);
+  const console::KeyStroke pause = console::special_key(console::SpecialKey::pause);
+  session.press(pause);
+  session.advance(0.1);
+  const std::string frozen = clock_shown(session);
+  for (int repeat = 0; repeat < 45; ++repeat) {  // 1.5 s of auto-repeat
+    session.press(pause);
+    session.advance(1.0 / 30);
+    ASSERT_EQ(clock_shown(session), frozen) << "repeat " << repeat;
+  }
+  session.release(pause);
+  session.advance(1.0);
+  EXPECT_EQ(clock_shown(session), frozen);
+  session.tap(console::character_key('a'));
+  session.advance(0.2);
+  const double at = session.now_seconds();
+  const double left = clock_left(session);
+  EXPECT_GE(left, 600 - at - 1e-6) << clock_shown(session);
+  EXPECT_LE(left, 600 - at + 0.034) << clock_shown(session);
+  EXPECT_EQ(session.row(prompt_row(session)), padded("> ")) << "the key that ended it is not typed";
+}
+
 // --- Typing -----------------------------------------------------------------------------------
 
 class Typing : public testing::Test {
