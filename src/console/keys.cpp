@@ -72,6 +72,11 @@ KeyStroke special_key(SpecialKey key) {
   return stroke;
 }
 
+KeyStroke scan_code_key(unsigned char scan_code) {
+  return KeyStroke{kSpecialKeyBase + scan_code,
+                   std::string(1, '\0') + static_cast<char>(scan_code)};
+}
+
 std::optional<SpecialKey> special_key_of(int code) {
   for (const SpecialKeyRow& row : kSpecialKeys) {
     if (kSpecialKeyBase + row.scan_code == code) return row.key;

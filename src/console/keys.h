@@ -59,6 +59,9 @@ inline constexpr int kSpecialKeyBase = 256;
 
 KeyStroke character_key(unsigned char ch);
 KeyStroke special_key(SpecialKey key);
+// Any other key that is no modifier or lock key: 256 + its PC scan code, and in key_queue a
+// zero byte followed by the scan code.
+KeyStroke scan_code_key(unsigned char scan_code);
 // The special key whose code this is, if any.
 std::optional<SpecialKey> special_key_of(int code);
 

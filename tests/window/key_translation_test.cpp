@@ -1,47 +1,84 @@
 #include "console/window/key_translation.h"
 
-#include <GL/freeglut.h>
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <optional>
 #include <set>
+#include <string>
 
 namespace console::window {
 namespace {
 
-struct CharacterCase {
-  unsigned char glut;
+struct X11Case {
+  const char* name;
+  unsigned key_code;  // evdev X11 key code: Linux input code + 8
+  unsigned long key_symbol;
+  std::string text;  // what XLookupString makes of the key
+  bool ctrl;
   std::optional<int> code;  // nullopt: dropped
-  std::string entry;
+  std::string entry;        // key_queue entry; empty for keys that never enter it
 };
 
-TEST(KeyTranslation, CharacterKeys) {
-  const CharacterCase cases[] = {
-      {'a', 'a', "a"},
-      {'Z', 'Z', "Z"},
-      {' ', ' ', " "},
-      {8, 8, "\b"},
-      {13, 13, "\r"},
-      {27, 27, "\x1b"},
-      {'~', '~', "~"},
-      {1, 1, "\x01"},                             // Ctrl+A
-      {0, std::nullopt, ""},                      // Ctrl+Space
-      {0xE9, 0x82, "\x82"},                       // é: its code page 437 byte
-      {0xDF, 0xE1, "\xE1"},                       // ß
-      {0xA0, 0xFF, "\xFF"},                       // no-break space
-      {0xA4, std::nullopt, ""},                   // ¤: not in code page 437
-      {0xC3, std::nullopt, ""},                   // Ã
-      {0x85, std::nullopt, ""},                   // a C1 control
-      {127, 256 + 83, std::string("\0\x53", 2)},  // Delete
-      {kPauseByte, 256 + (69 | 0x80), ""},        // Pause
-      {kBreakByte, 256 + (70 | 0x80), ""},        // Ctrl+Pause
-      {kCapsLockByte, 256 + 58, ""},
-      {kScrollLockByte, 256 + 70, ""},
+std::string scan(int code) {
+  return std::string(1, '\0') + static_cast<char>(code);
+}
+
+TEST(KeyTranslation, X11KeysToConsoleKeys) {
+  const X11Case cases[] = {
+      {"a", 38, XK_a, "a", false, 'a', "a"},
+      {"Shift+a", 38, XK_A, "A", false, 'A', "A"},
+      {"space", 65, XK_space, " ", false, ' ', " "},
+      {"tilde", 49, XK_asciitilde, "~", false, '~', "~"},
+      {"Backspace", 22, XK_BackSpace, "\b", false, 8, "\b"},
+      {"Enter", 36, XK_Return, "\r", false, 13, "\r"},
+      {"keypad Enter", 104, XK_KP_Enter, "\r", false, 13, "\r"},
+      {"Esc", 9, XK_Escape, "\x1b", false, 27, "\x1b"},
+      {"Ctrl+A", 38, XK_a, "\x01", true, 1, "\x01"},
+      {"e acute", 26, XK_eacute, "\xE9", false, 0x82, "\x82"},
+      {"sharp s", 20, XK_ssharp, "\xDF", false, 0xE1, "\xE1"},
+      {"no-break space", 65, XK_nobreakspace, "\xA0", false, 0xFF, "\xFF"},
+      // No code page 437 glyph, no character: a zero and the scan code.
+      {"currency sign", 13, XK_currency, "\xA4", false, 256 + 5, scan(5)},
+      {"Ctrl+Space", 65, XK_space, std::string(1, '\0'), true, 256 + 57, scan(57)},
+      {"Ctrl+2", 11, XK_2, std::string(1, '\0'), true, 256 + 3, scan(3)},
+      {"Shift+Tab", 23, XK_ISO_Left_Tab, "", false, 256 + 15, scan(15)},
+      {"keypad 5, Num Lock off", 84, XK_KP_Begin, "", false, 256 + 76, scan(76)},
+      {"Menu", 135, XK_Menu, "", false, 256 + 93, scan(93)},
+      {"Print Screen", 107, XK_Print, "", false, 256 + 55, scan(55)},
+      {"left Windows key", 133, XK_Super_L, "", false, 256 + 91, scan(91)},
+      {"right Windows key", 134, XK_Super_R, "", false, 256 + 92, scan(92)},
+      {"Cyrillic ef on the A key", 38, XK_Cyrillic_ef, "", false, 256 + 30, scan(30)},
+      // Keys the console knows by name.
+      {"Delete", 119, XK_Delete, "\x7f", false, 256 + 83, scan(83)},
+      {"keypad Delete", 91, XK_KP_Delete, "", false, 256 + 83, scan(83)},
+      {"F1", 67, XK_F1, "", false, 256 + 59, scan(59)},
+      {"F12", 96, XK_F12, "", false, 256 + 88, scan(88)},
+      {"Up", 111, XK_Up, "", false, 256 + 72, scan(72)},
+      {"keypad Up", 80, XK_KP_Up, "", false, 256 + 72, scan(72)},
+      {"keypad Home", 79, XK_KP_Home, "", false, 256 + 71, scan(71)},
+      {"Page Down", 117, XK_Next, "", false, 256 + 81, scan(81)},
+      {"Insert", 118, XK_Insert, "", false, 256 + 82, scan(82)},
+      {"Pause", 127, XK_Pause, "", false, 256 + (69 | 0x80), ""},
+      {"Ctrl+Pause", 127, XK_Pause, "", true, 256 + (70 | 0x80), ""},
+      {"Break", 127, XK_Break, "", true, 256 + (70 | 0x80), ""},
+      {"Shift", 50, XK_Shift_L, "", false, 256 + 42, ""},
+      {"right Shift", 62, XK_Shift_R, "", false, 256 + 54, ""},
+      {"Ctrl", 37, XK_Control_L, "", false, 256 + 29, ""},
+      {"right Ctrl", 105, XK_Control_R, "", true, 256 + (29 | 0x80), ""},
+      {"Alt", 64, XK_Alt_L, "", false, 256 + 56, ""},
+      {"Alt with Shift", 64, XK_Meta_L, "", false, 256 + 56, ""},
+      {"AltGr", 108, XK_ISO_Level3_Shift, "", false, 256 + (56 | 0x80), ""},
+      {"Caps Lock", 66, XK_Caps_Lock, "", false, 256 + 58, ""},
+      {"Num Lock", 77, XK_Num_Lock, "", false, 256 + 69, ""},
+      {"Scroll Lock", 78, XK_Scroll_Lock, "", false, 256 + 70, ""},
+      // A key a PC keyboard has no scan code for.
+      {"Mute", 121, XK_VoidSymbol, "", false, std::nullopt, ""},
   };
-  for (const CharacterCase& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.glut));
-    const std::optional<KeyStroke> key = key_from_glut_character(c.glut);
+  for (const X11Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<KeyStroke> key = key_from_x11(c.key_code, c.key_symbol, c.text, c.ctrl);
     ASSERT_EQ(key.has_value(), c.code.has_value());
     if (!key) continue;
     EXPECT_EQ(key->code, *c.code);
@@ -49,29 +86,18 @@ TEST(KeyTranslation, CharacterKeys) {
   }
 }
 
-TEST(KeyTranslation, SpecialKeys) {
-  struct Case {
-    int glut;
-    std::optional<int> code;
-    bool enters_key_queue;
-  };
-  const Case cases[] = {
-      {GLUT_KEY_F1, 256 + 59, true},         {GLUT_KEY_F12, 256 + 88, true},
-      {GLUT_KEY_UP, 256 + 72, true},         {GLUT_KEY_LEFT, 256 + 75, true},
-      {GLUT_KEY_PAGE_DOWN, 256 + 81, true},  {GLUT_KEY_INSERT, 256 + 82, true},
-      {GLUT_KEY_DELETE, 256 + 83, true},     {GLUT_KEY_SHIFT_L, 256 + 42, false},
-      {GLUT_KEY_SHIFT_R, 256 + 54, false},   {GLUT_KEY_CTRL_L, 256 + 29, false},
-      {GLUT_KEY_ALT_L, 256 + 56, false},     {GLUT_KEY_NUM_LOCK, 256 + 69, false},
-      {GLUT_KEY_BEGIN, std::nullopt, false}, {GLUT_KEY_SUPER_L, std::nullopt, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.glut);
-    const std::optional<KeyStroke> key = key_from_glut_special(c.glut);
-    ASSERT_EQ(key.has_value(), c.code.has_value());
-    if (!key) continue;
-    EXPECT_EQ(key->code, *c.code);
-    EXPECT_EQ(key->entry.empty(), !c.enters_key_queue);
+// Up to F12 the Linux input codes are the PC scan codes themselves (84 is not a key).
+TEST(KeyTranslation, MainBlockScanCodesAreTheLinuxInputCodes) {
+  for (unsigned linux_code = 1; linux_code <= 88; ++linux_code) {
+    const std::optional<unsigned char> scan_code = pc_scan_code(linux_code + 8);
+    if (linux_code == 84) {
+      EXPECT_FALSE(scan_code.has_value());
+    } else {
+      EXPECT_EQ(scan_code, std::optional<unsigned char>(linux_code)) << linux_code;
+    }
   }
+  EXPECT_FALSE(pc_scan_code(0).has_value());
+  EXPECT_FALSE(pc_scan_code(8).has_value());
 }
 
 // Every Latin-1 character either becomes the code page 437 byte of the same character (as

@@ -405,6 +405,122 @@ def test_pause(display, args, font):
         app.stop()
 
 
+def _clock(rows):
+    """The countdown clock on row 2, columns 32 to 42, in seconds (None when not shown)."""
+    text = rows[1][31:42]
+    try:
+        minutes, seconds = text.split(":")
+        return int(minutes) * 60 + float(seconds)
+    except ValueError:
+        return None
+
+
+def _start_quimbly_turn(display, args, font):
+    app = App(display, args, args.quimbly, args)
+    app.wait_rows(font, lambda rows: rows[2].startswith("After a hard day at work"),
+                  "the introduction")
+    app.key("space")
+    app.wait_rows(font, lambda rows: rows[18].rstrip() == "If you are stuck just type HELP." and
+                  _prompt_row(rows) == ">" and _clock(rows) is not None,
+                  "the turn screen with its clock")
+    return app
+
+
+def test_pause_held(display, args, font):
+    app = _start_quimbly_turn(display, args, font)
+    try:
+        app.xdotool("keydown", "Pause")
+        held_from = time.monotonic()
+
+        def settled():
+            first = app.rows(font)
+            time.sleep(0.2)
+            return first if _clock(app.rows(font)) == _clock(first) else None
+
+        frozen = _clock(wait_until(settled, 5, "the clock to stop at the pause"))
+        clocks = set()
+        while time.monotonic() - held_from < 1.5:  # auto-repeat of the held key
+            clocks.add(_clock(app.rows(font)))
+            time.sleep(0.1)
+        app.xdotool("keyup", "Pause")
+        time.sleep(0.5)
+        clocks.add(_clock(app.rows(font)))
+        check(clocks == {frozen}, f"the clock changed while paused: {sorted(clocks)}")
+        paused_for = time.monotonic() - held_from
+        app.key("a")
+        rows = app.wait_rows(font, lambda rows: _clock(rows) is not None and
+                             _clock(rows) < frozen - paused_for + 0.5, "the clock to run again")
+        check(_clock(rows) > frozen - paused_for - 3.0,
+              f"clock {_clock(rows)} after {paused_for:.1f} s paused at {frozen}")
+        time.sleep(0.3)
+        check(_prompt_row(app.rows(font)) == ">", "the key that ended the pause was typed")
+    finally:
+        app.stop()
+
+
+# Keys for which X makes no text: each is one key press, a zero and its PC scan code.
+KEYS_WITHOUT_TEXT = [("shift+Tab", 15), ("KP_Begin", 76), ("Menu", 93), ("Print", 55),
+                     ("Super_L", 91)]
+
+
+def test_keys_without_text(display, args, font):
+    app = start_echo(display, args, font)
+    try:
+        for name, _ in KEYS_WITHOUT_TEXT:
+            app.key(name)
+        expected = "KEYS: " + "".join(f"<{scan}>" for _, scan in KEYS_WITHOUT_TEXT)
+        last = 256 + KEYS_WITHOUT_TEXT[-1][1]
+        rows = app.wait_rows(font, lambda rows: -last in event_codes(rows, False),
+                             "the last key's release")
+        check(keys_row(rows) == expected, f"row 1: {keys_row(rows)!r}, expected {expected!r}")
+        codes = [code for code in event_codes(rows) if abs(code) != SHIFT_CODE]
+        pairs = [code for _, scan in KEYS_WITHOUT_TEXT for code in (256 + scan, -(256 + scan))]
+        check(codes == pairs, f"key events {codes}, expected {pairs}")
+    finally:
+        app.stop()
+
+
+def test_one_key_screens(display, args, font):
+    app = _start_quimbly_turn(display, args, font)
+    try:
+        for name, _ in KEYS_WITHOUT_TEXT:
+            app.xdotool("type", "--delay", "40", "inventory")
+            app.key("Return")
+            app.wait_rows(font, lambda rows: rows[0].startswith("INVENTORY..."),
+                          "the inventory screen")
+            time.sleep(0.2)
+            app.key(name)
+            app.wait_rows(font, lambda rows: _prompt_row(rows) == ">",
+                          f"{name} to leave the inventory screen")
+    finally:
+        app.stop()
+
+
+def test_releases_match_presses(display, args, font):
+    app = start_echo(display, args, font)
+    try:
+        ctrl = 256 + 29
+        # Two held keys that give the same character; then Ctrl let go before the letter.
+        app.xdotool("keydown", "minus")
+        app.xdotool("keydown", "KP_Subtract")
+        app.xdotool("keyup", "minus")
+        app.xdotool("keyup", "KP_Subtract")
+        expected = [ord("-"), ord("-"), -ord("-"), -ord("-")]
+        for letter, code in (("h", 8), ("i", 9), ("bracketleft", 27)):
+            app.xdotool("keydown", "ctrl")
+            app.xdotool("keydown", letter)
+            app.xdotool("keyup", "ctrl")
+            app.xdotool("keyup", letter)
+            expected += [ctrl, code, -ctrl, -code]
+        rows = app.wait_rows(font, lambda rows: len(event_codes(rows, False)) >= len(expected),
+                             "every release")
+        time.sleep(0.3)
+        codes = event_codes(app.rows(font))
+        check(codes == expected, f"key events {codes}, expected {expected}")
+    finally:
+        app.stop()
+
+
 def _ends_within_a_second(app, action, what):
     start = time.monotonic()
     action()

@@ -9,12 +9,13 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "console/window/key_translation.h"
 #include "console/window/page_pixels.h"
-#include "console/window/x11_keys.h"
 
 namespace console::window {
 
@@ -31,20 +32,10 @@ constexpr int kIdleCheckMs = 50;
 constexpr int kStartColumns = 80;
 constexpr int kStartRows = 25;
 
-// Ids of keys for matching releases to presses: X11 key codes (below 256) for character keys,
-// freeglut's codes above them for special keys, the byte itself where X11 knows no key.
-constexpr unsigned kSpecialKeyIds = 0x10000;
-constexpr unsigned kUnknownKeyIds = 0x20000;
-
-unsigned character_key_id(unsigned char ch) {
-  const unsigned code = x11_key_code_of(ch);
-  return code != 0 ? code : kUnknownKeyIds + ch;
-}
-
-Modifiers modifiers_now() {
-  const int held = glutGetModifiers();
-  return Modifiers{(held & GLUT_ACTIVE_SHIFT) != 0, (held & GLUT_ACTIVE_CTRL) != 0,
-                   (held & GLUT_ACTIVE_ALT) != 0};
+std::int64_t steady_now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 }  // namespace
@@ -59,17 +50,9 @@ GlutWindow::GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** arg
   window_ = glutCreateWindow("Untitled");
   open_ = true;
   if (!renderer_.initialise()) std::exit(1);
-  set_up_x11_keyboard();
-  // Held keys come as repeated presses and one release (detectable auto-repeat); freeglut
-  // must pass the repeats on. Its server-wide repeat switch (glutSetKeyRepeat) is left alone.
-  glutIgnoreKeyRepeat(0);
 
   glutDisplayFunc(on_display);
   glutReshapeFunc(on_reshape);
-  glutKeyboardFunc(on_key_down);
-  glutKeyboardUpFunc(on_key_up);
-  glutSpecialFunc(on_special_down);
-  glutSpecialUpFunc(on_special_up);
   glutMouseFunc(on_mouse);
   glutCloseFunc(on_close);
 
@@ -80,6 +63,10 @@ GlutWindow::GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** arg
   news_fd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (display_ == nullptr || news_fd_ < 0) {
     std::fprintf(stderr, "quimbly: cannot watch for frames\n");
+    std::exit(1);
+  }
+  if (!keyboard_.open(DisplayString(display_), glXGetCurrentDrawable())) {
+    std::fprintf(stderr, "quimbly: cannot read the keyboard\n");
     std::exit(1);
   }
   runtime_.console().frames().set_observer([fd = news_fd_](const std::shared_ptr<const Frame>&) {
@@ -121,24 +108,6 @@ void GlutWindow::on_reshape(int width, int height) {
   glutPostRedisplay();
 }
 
-void GlutWindow::on_key_down(unsigned char ch, int, int) {
-  if (g_window != nullptr) g_window->key(character_key_id(ch), key_from_glut_character(ch), true);
-}
-
-void GlutWindow::on_key_up(unsigned char ch, int, int) {
-  if (g_window != nullptr) {
-    g_window->key(character_key_id(ch), key_from_glut_character(ch), false);
-  }
-}
-
-void GlutWindow::on_special_down(int key, int, int) {
-  if (g_window != nullptr) g_window->key(kSpecialKeyIds + key, key_from_glut_special(key), true);
-}
-
-void GlutWindow::on_special_up(int key, int, int) {
-  if (g_window != nullptr) g_window->key(kSpecialKeyIds + key, key_from_glut_special(key), false);
-}
-
 void GlutWindow::on_mouse(int button, int state, int x, int y) {
   if (g_window == nullptr || button != GLUT_LEFT_BUTTON || state != GLUT_DOWN) return;
   GlutWindow& self = *g_window;
@@ -164,25 +133,26 @@ void GlutWindow::on_close() {
 
 // --- Work ------------------------------------------------------------------------------------
 
-void GlutWindow::key(unsigned key_id, const std::optional<KeyStroke>& key, bool down) {
-  if (!down) {
+void GlutWindow::key(const KeyReport& report) {
+  if (!report.down) {
     // A release says what its press said; one whose press went elsewhere (the error box, or
     // before the window had the keyboard) is nobody's.
-    const auto press = held_.find(key_id);
+    const auto press = held_.find(report.x11_key_code);
     if (press == held_.end()) return;
     if (!errors_.open_question()) runtime_.keyboard().release(press->second);
     held_.erase(press);
     return;
   }
-  if (!key) return;
+  if (!report.key) return;
+  const KeyStroke& key = *report.key;
   // The error box has the keyboard while it is shown.
   if (errors_.open_question()) {
-    const ErrorBoxButton button = error_box_key(key->code);
+    const ErrorBoxButton button = error_box_key(key.code);
     if (button != ErrorBoxButton::none) errors_.answer(button == ErrorBoxButton::yes);
     return;
   }
-  held_[key_id] = *key;
-  if (runtime_.keyboard().press(*key, modifiers_now()) == KeyAction::toggle_full_screen) {
+  held_[report.x11_key_code] = key;
+  if (runtime_.keyboard().press(key, report.modifiers) == KeyAction::toggle_full_screen) {
     glutFullScreenToggle();
     full_screen_ = !full_screen_;
     if (!full_screen_) glutReshapeWindow(page_width_, page_height_);
@@ -192,6 +162,7 @@ void GlutWindow::key(unsigned key_id, const std::optional<KeyStroke>& key, bool 
 void GlutWindow::timer() {
   // After the window is gone freeglut has no current window: any call would end the process.
   if (!open_ || glutGetWindow() == 0) return;
+  for (const KeyReport& report : keyboard_.take_reports()) key(report);
   if (runtime_.finished()) {
     glutLeaveMainLoop();
     return;
@@ -209,22 +180,29 @@ void GlutWindow::timer() {
   const auto question = errors_.open_question();
   const std::uint64_t question_serial = question ? question->serial : 0;
   if (question_serial != drawn_question_) redraw_ = true;
+  int wait_ms = kIdleCheckMs;
   if (redraw_) {
-    glutPostRedisplay();
-    glutTimerFunc(kRedrawSpacingMs, on_timer, 0);
-    return;
+    const std::int64_t since_ms = (steady_now_ns() - last_redraw_ns_) / 1'000'000;
+    if (since_ms >= kRedrawSpacingMs) {
+      glutPostRedisplay();
+      glutTimerFunc(0, on_timer, 0);
+      return;
+    }
+    wait_ms = static_cast<int>(std::max<std::int64_t>(1, kRedrawSpacingMs - since_ms));
   }
-  wait_for_news();
+  // Every wait of the window thread is here, so keys are read the moment they come.
+  wait_for_news(wait_ms);
   glutTimerFunc(0, on_timer, 0);
 }
 
-void GlutWindow::wait_for_news() {
-  // freeglut's loop waits only for its own timers and X events: the wait for frames is here,
-  // on both at once. Events Xlib has already read would not wake the poll.
+void GlutWindow::wait_for_news(int timeout_ms) {
+  // freeglut's loop waits only for its own timers and X events: the wait for frames and keys
+  // is here, on all at once. Events Xlib has already read would not wake the poll.
   if (XEventsQueued(display_, QueuedAlready) > 0) return;
   XFlush(display_);
-  pollfd fds[] = {{news_fd_, POLLIN, 0}, {ConnectionNumber(display_), POLLIN, 0}};
-  if (poll(fds, 2, kIdleCheckMs) > 0 && (fds[0].revents & POLLIN) != 0) {
+  pollfd fds[] = {
+      {news_fd_, POLLIN, 0}, {ConnectionNumber(display_), POLLIN, 0}, {keyboard_.fd(), POLLIN, 0}};
+  if (poll(fds, 3, timeout_ms) > 0 && (fds[0].revents & POLLIN) != 0) {
     std::uint64_t count = 0;
     [[maybe_unused]] const ssize_t taken = read(news_fd_, &count, sizeof count);
   }
@@ -251,6 +229,7 @@ void GlutWindow::display() {
   renderer_.draw(shown.page, shown.texture_serial, width_, height_);
   glutSwapBuffers();
   redraw_ = false;
+  last_redraw_ns_ = steady_now_ns();
   drawn_frame_ = shown.frame;
   drawn_question_ = shown.question ? shown.question->serial : 0;
 }

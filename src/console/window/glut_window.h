@@ -3,10 +3,12 @@
 // over it) when there is something new to show.
 //
 // Works: title "Untitled"; 640 x 400 at first, then the page's size whenever the page changes
-// size; Alt+Enter full screen (page scaled to fit, aspect kept, black around it); Pause,
-// Ctrl+Break, held keys repeating, Shift, Ctrl, Alt, Num Lock, Caps Lock and Scroll Lock as
-// keys of their own (X11); closing the window stops the program at its next event check.
-// Cannot: tell Backspace from Ctrl+H (GLUT), report Super, Menu or Print.
+// size; Alt+Enter full screen (page scaled to fit, aspect kept, black around it); every key of
+// a PC keyboard, read from X11 by x11_keyboard (Pause, Ctrl+Break, held keys repeating, the
+// modifiers and lock keys as keys of their own, a release matched to its press by the
+// physical key); closing the window stops the program at its next event check.
+// Cannot: tell Backspace from Ctrl+H (X11 makes the same character of both); report keys a PC
+// keyboard has no scan code for (media keys).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "console/runtime.h"
 #include "console/window/error_box.h"
 #include "console/window/gl_renderer.h"
+#include "console/window/x11_keyboard.h"
 
 struct _XDisplay;  // Xlib's Display, kept out of this header
 
@@ -38,18 +41,14 @@ class GlutWindow {
  private:
   static void on_display();
   static void on_reshape(int width, int height);
-  static void on_key_down(unsigned char ch, int x, int y);
-  static void on_key_up(unsigned char ch, int x, int y);
-  static void on_special_down(int key, int x, int y);
-  static void on_special_up(int key, int x, int y);
   static void on_mouse(int button, int state, int x, int y);
   static void on_timer(int value);
   static void on_close();
 
-  void key(unsigned key_id, const std::optional<KeyStroke>& key, bool down);
+  void key(const KeyReport& report);
   void timer();
-  // Waits until a frame is published, an X event comes, or a short while has passed.
-  void wait_for_news();
+  // Waits until a frame is published, an X event or a key comes, or `timeout_ms` has passed.
+  void wait_for_news(int timeout_ms);
   void display();
   // What the window shows now: the newest frame (a blank page before the first), with the
   // error box over it while a question is open.
@@ -66,6 +65,7 @@ class GlutWindow {
   ErrorBox& errors_;
   ::_XDisplay* display_ = nullptr;  // freeglut's connection to the X server
   int news_fd_ = -1;                // an eventfd counting frames not yet looked at
+  X11Keyboard keyboard_;
   GlRenderer renderer_;
   int window_ = 0;
   bool open_ = false;
@@ -78,7 +78,8 @@ class GlutWindow {
   std::uint64_t checked_frame_ = 0;           // the newest frame the timer looked at
   std::shared_ptr<const Frame> drawn_frame_;  // the frame last drawn
   std::uint64_t drawn_question_ = 0;          // the question last drawn, 0 for none
-  std::map<unsigned, KeyStroke> held_;        // keys down, by key id: what their release must say
+  std::int64_t last_redraw_ns_ = 0;           // steady time of the last redraw
+  std::map<unsigned, KeyStroke> held_;        // keys down, by X11 key code: what their release says
 };
 
 }  // namespace console::window

@@ -1,6 +1,6 @@
 #include "console/window/key_translation.h"
 
-#include <GL/freeglut.h>
+#include <X11/keysym.h>
 
 #include <array>
 
@@ -24,43 +24,102 @@ constexpr std::array<unsigned char, 96> kLatin1High = {
     0x00, 0x97, 0xA3, 0x96, 0x81, 0x00, 0x00, 0x98,  // ø ù ú û ü ý þ ÿ
 };
 
-struct GlutSpecialKey {
-  int glut_key;
+struct KeySymbolRow {
+  unsigned long key_symbol;
   SpecialKey key;
 };
 
-// freeglut's special keys; any other it reports (there are none on X11 today) is dropped.
-constexpr std::array kGlutSpecialKeys{
-    GlutSpecialKey{GLUT_KEY_F1, SpecialKey::f1},
-    GlutSpecialKey{GLUT_KEY_F2, SpecialKey::f2},
-    GlutSpecialKey{GLUT_KEY_F3, SpecialKey::f3},
-    GlutSpecialKey{GLUT_KEY_F4, SpecialKey::f4},
-    GlutSpecialKey{GLUT_KEY_F5, SpecialKey::f5},
-    GlutSpecialKey{GLUT_KEY_F6, SpecialKey::f6},
-    GlutSpecialKey{GLUT_KEY_F7, SpecialKey::f7},
-    GlutSpecialKey{GLUT_KEY_F8, SpecialKey::f8},
-    GlutSpecialKey{GLUT_KEY_F9, SpecialKey::f9},
-    GlutSpecialKey{GLUT_KEY_F10, SpecialKey::f10},
-    GlutSpecialKey{GLUT_KEY_F11, SpecialKey::f11},
-    GlutSpecialKey{GLUT_KEY_F12, SpecialKey::f12},
-    GlutSpecialKey{GLUT_KEY_LEFT, SpecialKey::left},
-    GlutSpecialKey{GLUT_KEY_UP, SpecialKey::up},
-    GlutSpecialKey{GLUT_KEY_RIGHT, SpecialKey::right},
-    GlutSpecialKey{GLUT_KEY_DOWN, SpecialKey::down},
-    GlutSpecialKey{GLUT_KEY_PAGE_UP, SpecialKey::page_up},
-    GlutSpecialKey{GLUT_KEY_PAGE_DOWN, SpecialKey::page_down},
-    GlutSpecialKey{GLUT_KEY_HOME, SpecialKey::home},
-    GlutSpecialKey{GLUT_KEY_END, SpecialKey::end},
-    GlutSpecialKey{GLUT_KEY_INSERT, SpecialKey::insert},
-    GlutSpecialKey{GLUT_KEY_DELETE, SpecialKey::delete_key},
-    GlutSpecialKey{GLUT_KEY_NUM_LOCK, SpecialKey::num_lock},
-    GlutSpecialKey{GLUT_KEY_SHIFT_L, SpecialKey::left_shift},
-    GlutSpecialKey{GLUT_KEY_SHIFT_R, SpecialKey::right_shift},
-    GlutSpecialKey{GLUT_KEY_CTRL_L, SpecialKey::left_ctrl},
-    GlutSpecialKey{GLUT_KEY_CTRL_R, SpecialKey::right_ctrl},
-    GlutSpecialKey{GLUT_KEY_ALT_L, SpecialKey::left_alt},
-    GlutSpecialKey{GLUT_KEY_ALT_R, SpecialKey::right_alt},
+// Keys the console knows by name; the keypad's cursor keys (Num Lock off) are the cursor
+// keys, as on a PC.
+constexpr std::array kKeySymbols{
+    KeySymbolRow{XK_F1, SpecialKey::f1},
+    KeySymbolRow{XK_F2, SpecialKey::f2},
+    KeySymbolRow{XK_F3, SpecialKey::f3},
+    KeySymbolRow{XK_F4, SpecialKey::f4},
+    KeySymbolRow{XK_F5, SpecialKey::f5},
+    KeySymbolRow{XK_F6, SpecialKey::f6},
+    KeySymbolRow{XK_F7, SpecialKey::f7},
+    KeySymbolRow{XK_F8, SpecialKey::f8},
+    KeySymbolRow{XK_F9, SpecialKey::f9},
+    KeySymbolRow{XK_F10, SpecialKey::f10},
+    KeySymbolRow{XK_F11, SpecialKey::f11},
+    KeySymbolRow{XK_F12, SpecialKey::f12},
+    KeySymbolRow{XK_Up, SpecialKey::up},
+    KeySymbolRow{XK_KP_Up, SpecialKey::up},
+    KeySymbolRow{XK_Down, SpecialKey::down},
+    KeySymbolRow{XK_KP_Down, SpecialKey::down},
+    KeySymbolRow{XK_Left, SpecialKey::left},
+    KeySymbolRow{XK_KP_Left, SpecialKey::left},
+    KeySymbolRow{XK_Right, SpecialKey::right},
+    KeySymbolRow{XK_KP_Right, SpecialKey::right},
+    KeySymbolRow{XK_Prior, SpecialKey::page_up},
+    KeySymbolRow{XK_KP_Prior, SpecialKey::page_up},
+    KeySymbolRow{XK_Next, SpecialKey::page_down},
+    KeySymbolRow{XK_KP_Next, SpecialKey::page_down},
+    KeySymbolRow{XK_Home, SpecialKey::home},
+    KeySymbolRow{XK_KP_Home, SpecialKey::home},
+    KeySymbolRow{XK_End, SpecialKey::end},
+    KeySymbolRow{XK_KP_End, SpecialKey::end},
+    KeySymbolRow{XK_Insert, SpecialKey::insert},
+    KeySymbolRow{XK_KP_Insert, SpecialKey::insert},
+    KeySymbolRow{XK_Delete, SpecialKey::delete_key},
+    KeySymbolRow{XK_KP_Delete, SpecialKey::delete_key},
+    KeySymbolRow{XK_Shift_L, SpecialKey::left_shift},
+    KeySymbolRow{XK_Shift_R, SpecialKey::right_shift},
+    KeySymbolRow{XK_Control_L, SpecialKey::left_ctrl},
+    KeySymbolRow{XK_Control_R, SpecialKey::right_ctrl},
+    KeySymbolRow{XK_Alt_L, SpecialKey::left_alt},
+    KeySymbolRow{XK_Meta_L, SpecialKey::left_alt},  // Alt with Shift held
+    KeySymbolRow{XK_Alt_R, SpecialKey::right_alt},
+    KeySymbolRow{XK_Meta_R, SpecialKey::right_alt},
+    KeySymbolRow{XK_ISO_Level3_Shift, SpecialKey::right_alt},  // AltGr
+    KeySymbolRow{XK_Caps_Lock, SpecialKey::caps_lock},
+    KeySymbolRow{XK_Num_Lock, SpecialKey::num_lock},
+    KeySymbolRow{XK_Scroll_Lock, SpecialKey::scroll_lock},
+    KeySymbolRow{XK_Pause, SpecialKey::pause},
+    KeySymbolRow{XK_Break, SpecialKey::break_key},  // Ctrl+Pause
 };
+
+struct ScanCodeRow {
+  unsigned linux_code;
+  unsigned char scan_code;
+};
+
+// Keys beyond the main block, whose PC scan codes (after the E0 prefix) differ from their
+// Linux input codes. The cursor block shares the keypad's codes, as a PC's BIOS reports them.
+constexpr std::array kExtendedScanCodes{
+    ScanCodeRow{96, 28},          // keypad Enter
+    ScanCodeRow{97, 29 | 0x80},   // right Ctrl
+    ScanCodeRow{98, 53},          // keypad /
+    ScanCodeRow{99, 55},          // Print Screen
+    ScanCodeRow{100, 56 | 0x80},  // right Alt
+    ScanCodeRow{102, 71},         // Home
+    ScanCodeRow{103, 72},         // Up
+    ScanCodeRow{104, 73},         // Page Up
+    ScanCodeRow{105, 75},         // Left
+    ScanCodeRow{106, 77},         // Right
+    ScanCodeRow{107, 79},         // End
+    ScanCodeRow{108, 80},         // Down
+    ScanCodeRow{109, 81},         // Page Down
+    ScanCodeRow{110, 82},         // Insert
+    ScanCodeRow{111, 83},         // Delete
+    ScanCodeRow{125, 91},         // left Windows key
+    ScanCodeRow{126, 92},         // right Windows key
+    ScanCodeRow{127, 93},         // Menu
+};
+
+constexpr unsigned kEvdevOffset = 8;         // X11 key code = Linux input code + 8
+constexpr unsigned kLastMainBlockCode = 88;  // F12: up to here Linux codes are the scan codes
+constexpr unsigned kUnusedLinuxCode = 84;
+
+std::optional<SpecialKey> special_of(unsigned long key_symbol, bool ctrl) {
+  for (const KeySymbolRow& row : kKeySymbols) {
+    if (row.key_symbol != key_symbol) continue;
+    if (row.key == SpecialKey::pause && ctrl) return SpecialKey::break_key;
+    return row.key;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -72,32 +131,28 @@ std::optional<unsigned char> latin1_to_cp437(unsigned char latin1) {
   return cp437;
 }
 
-std::optional<KeyStroke> key_from_glut_character(unsigned char ch) {
-  switch (ch) {
-    case 0:  // Ctrl+Space, Ctrl+@: a zero byte would read as the start of an extended key
-      return std::nullopt;
-    case 127:  // X11 reports the Delete key as DEL
-      return special_key(SpecialKey::delete_key);
-    case kPauseByte:
-      return special_key(SpecialKey::pause);
-    case kBreakByte:
-      return special_key(SpecialKey::break_key);
-    case kCapsLockByte:
-      return special_key(SpecialKey::caps_lock);
-    case kScrollLockByte:
-      return special_key(SpecialKey::scroll_lock);
-    default:
-      break;
+std::optional<unsigned char> pc_scan_code(unsigned x11_key_code) {
+  if (x11_key_code <= kEvdevOffset) return std::nullopt;
+  const unsigned linux_code = x11_key_code - kEvdevOffset;
+  if (linux_code <= kLastMainBlockCode && linux_code != kUnusedLinuxCode) {
+    return static_cast<unsigned char>(linux_code);
   }
-  const std::optional<unsigned char> cp437 = latin1_to_cp437(ch);
-  if (!cp437) return std::nullopt;
-  return character_key(*cp437);
+  for (const ScanCodeRow& row : kExtendedScanCodes) {
+    if (row.linux_code == linux_code) return row.scan_code;
+  }
+  return std::nullopt;
 }
 
-std::optional<KeyStroke> key_from_glut_special(int key) {
-  for (const auto& [glut_key, special] : kGlutSpecialKeys) {
-    if (glut_key == key) return special_key(special);
+std::optional<KeyStroke> key_from_x11(unsigned x11_key_code, unsigned long key_symbol,
+                                      std::string_view text, bool ctrl) {
+  if (const auto special = special_of(key_symbol, ctrl)) return special_key(*special);
+  // A zero byte (Ctrl+Space, Ctrl+2) would read in key_queue as the start of a scan code.
+  if (!text.empty() && text.front() != '\0') {
+    if (const auto cp437 = latin1_to_cp437(static_cast<unsigned char>(text.front()))) {
+      return character_key(*cp437);
+    }
   }
+  if (const auto scan_code = pc_scan_code(x11_key_code)) return scan_code_key(*scan_code);
   return std::nullopt;
 }
 
