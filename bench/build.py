@@ -18,7 +18,8 @@ def _cmake(source, binary, *targets):
 
 
 def build():
-    """Returns the paths of quimbly, the probe and the minimal window program."""
+    """Returns the paths of quimbly, the probe, the minimal window program and the two CPU
+    floors."""
     subprocess.run([os.path.join(ROOT, "scripts", "install-deps.sh")], check=True)
     _cmake(ROOT, os.path.join(BUILD, "game"), "quimbly")
     _cmake(os.path.join(ROOT, "bench"), os.path.join(BUILD, "tools"))
@@ -26,4 +27,6 @@ def build():
         "quimbly": os.path.join(BUILD, "game", "quimbly"),
         "probe": os.path.join(BUILD, "tools", "probe"),
         "minimal": os.path.join(BUILD, "tools", "minimal_window"),
+        "sleep_loop": os.path.join(BUILD, "tools", "sleep_loop"),
+        "redraw_30": os.path.join(BUILD, "tools", "redraw_30"),
     }

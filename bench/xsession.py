@@ -67,36 +67,12 @@ class Session:
     def startup_seconds(self):
         return (self.shown_ns - self.started_ns) / 1e9
 
-    def cpu_ticks(self):
-        """CPU ticks used so far: by the whole process, and by the GL driver's own threads."""
-        total = driver = 0
-        for task in os.listdir(f"/proc/{self.process.pid}/task"):
-            try:
-                with open(f"/proc/{self.process.pid}/task/{task}/stat") as stat:
-                    name, fields = stat.read().rsplit(")", 1)
-            except FileNotFoundError:  # a thread that has ended
-                continue
-            ticks = int(fields.split()[11]) + int(fields.split()[12])  # utime + stime
-            total += ticks
-            if name.split("(", 1)[1].startswith("llvmpipe"):
-                driver += ticks
-        return total, driver
-
     def peak_memory_kib(self):
         with open(f"/proc/{self.process.pid}/status") as status:
             for line in status:
                 if line.startswith("VmHWM:"):
                     return int(line.split()[1])
         raise RuntimeError("no VmHWM")
-
-    def cpu_share(self, seconds):
-        """The share of one core the program used over the next seconds: in all, and on the
-        GL driver's rendering threads (Mesa llvmpipe)."""
-        tick = os.sysconf("SC_CLK_TCK")
-        before, start = self.cpu_ticks(), time.monotonic()
-        time.sleep(seconds)
-        after, end = self.cpu_ticks(), time.monotonic()
-        return [(a - b) / tick / (end - start) for a, b in zip(after, before)]
 
     def probe_lines(self, *words, timeout=None):
         return self.display.run(self.probe, *words, timeout=timeout).split()
@@ -140,6 +116,32 @@ class Session:
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
+
+
+def cpu_ticks(pid):
+    """CPU ticks a process used so far: in all, and on the GL driver's own threads."""
+    total = driver = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/stat") as stat:
+                name, fields = stat.read().rsplit(")", 1)
+        except FileNotFoundError:  # a thread that has ended
+            continue
+        ticks = int(fields.split()[11]) + int(fields.split()[12])  # utime + stime
+        total += ticks
+        if name.split("(", 1)[1].startswith("llvmpipe"):
+            driver += ticks
+    return total, driver
+
+
+def cpu_share(pid, seconds):
+    """The share of one core a process used over the next seconds: in all, and on the GL
+    driver's rendering threads (Mesa llvmpipe)."""
+    tick = os.sysconf("SC_CLK_TCK")
+    before, start = cpu_ticks(pid), time.monotonic()
+    time.sleep(seconds)
+    after, end = cpu_ticks(pid), time.monotonic()
+    return [(a - b) / tick / (end - start) for a, b in zip(after, before)]
 
 
 def font():
