@@ -480,6 +480,24 @@ def test_keys_without_text(display, args, font):
         app.stop()
 
 
+def test_non_latin_layout(display, args, font):
+    app = start_echo(display, args, font)
+    try:
+        result = subprocess.run(["setxkbmap", "ru"], env=display.env, capture_output=True,
+                                text=True, timeout=20)
+        check(result.returncode == 0, f"setxkbmap ru: {result.stderr}")
+        time.sleep(0.3)
+        # The Russian letters on the A and S keys: no Latin-1 text, so their scan codes.
+        app.key("Cyrillic_ef", "Cyrillic_yeru")
+        rows = app.wait_rows(font, lambda rows: -(256 + 31) in event_codes(rows, False),
+                             "the second letter's release")
+        check(keys_row(rows) == "KEYS: <30><31>", f"row 1: {keys_row(rows)!r}")
+        check(event_codes(rows) == [256 + 30, -(256 + 30), 256 + 31, -(256 + 31)],
+              f"key events {event_codes(rows)}")
+    finally:
+        app.stop()
+
+
 def test_one_key_screens(display, args, font):
     app = _start_quimbly_turn(display, args, font)
     try:

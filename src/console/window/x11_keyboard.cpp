@@ -34,6 +34,9 @@ std::vector<KeyReport> X11Keyboard::take_reports() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    // The key map changed (a layout switch; xdotool lending a key code a symbol): key
+    // symbols are looked up in the new one from here on.
+    if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
     if (event.type != KeyPress && event.type != KeyRelease) continue;
     XKeyEvent& key = event.xkey;
     KeyReport report{key.keycode, event.type == KeyPress, std::nullopt,
