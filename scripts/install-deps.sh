@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-apps x11-utils xauth
   python3
   clang libclang-rt-14-dev
+  llvm-14  # llvm-symbolizer-14, which names the functions in a fuzzer crash's stack
 )
 
 missing=()
