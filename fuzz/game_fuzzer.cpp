@@ -1,9 +1,12 @@
-// Plays the headless game from its start on an arbitrary stream of key presses, releases and
-// clock steps, and checks after every step that the game is still sound: the character stands
-// on a location 1-19 that it can have reached by the commands entered, the last command holds
-// only capitals and spaces, the screen keeps its 80 x 30 cells, and the program ends promptly
-// when the window is closed. Crashes and out-of-range cells are caught by the sanitizers and
-// the page's own checks, which stay on in this build.
+// Plays the headless game from its start on an arbitrary stream of key presses, releases, waits
+// and clock jumps, and checks after every step that the game is still sound: the character
+// stands on a location 1-19 that it can have reached by the commands entered, the last command
+// holds only capitals and spaces, the screen keeps its 80 x 30 cells, and the program ends
+// promptly when the window is closed. Crashes and out-of-range cells are caught by the
+// sanitizers and the page's own checks, which stay on in this build.
+#include <sched.h>
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include <string_view>
 
 #include "console/headless/headless_session.h"
+#include "console/key_buffers.h"
 #include "game/game.h"
 #include "game/handlers.h"
 
@@ -46,7 +50,11 @@ constexpr std::array kSpecialKeys = {
     SpecialKey::home,      SpecialKey::page_down,
 };
 
-constexpr double kMaxVirtualSeconds = 11 * 60;  // per input: the night and a minute more
+// Virtual time costs real time, about a frame's work for every 33 ms, so what one input may
+// run through is bounded; longer spans of the night pass by clock jumps, which cost nothing.
+constexpr double kMaxRunSeconds = 10;
+// Key presses of all the floods of one input: enough to fill key_event_queue and run it over.
+constexpr int kMaxFloodPresses = static_cast<int>(console::KeyBuffers::kEventCapacity) + 2'000;
 
 // Fewest moves from one location to another, over the game's own paths.
 int moves_between(console::Console& con, int from, int to) {
@@ -102,7 +110,7 @@ class Player {
         wait(arg / 1000.0);
         break;
       case 5:
-        wait(arg);
+        jump(arg);
         break;
       case 6:
         type(kCommands[arg % kCommands.size()]);
@@ -114,8 +122,9 @@ class Player {
     check();
   }
 
-  bool out_of_time() const { return session_.now_seconds() > kMaxVirtualSeconds; }
+  bool out_of_time() const { return run_seconds() >= kMaxRunSeconds; }
   bool finished() const { return session_.finished(); }
+  double run_seconds() const { return session_.now_seconds() - jumped_seconds_; }
 
   // Closing the window must end the program at its next event check.
   void close() {
@@ -144,6 +153,13 @@ class Player {
 
   void wait(double seconds) { session_.advance(seconds); }
 
+  // The rest of the night in a few steps: dawn comes 600 s after the introduction's key.
+  void jump(int seconds) {
+    session_.jump_clock(seconds);
+    jumped_seconds_ += seconds;
+    session_.advance(0.001);  // the program's turn to see the new time
+  }
+
   void type(std::string_view command) {
     session_.type(command);
     ++unspent_enters_;
@@ -151,17 +167,18 @@ class Player {
   }
 
   void flood(int count) {
-    for (int i = 0; i < count * 20; ++i) session_.press(console::character_key('a' + i % 26));
+    const int presses = std::min(count * 20, kMaxFloodPresses - flood_presses_);
+    for (int i = 0; i < presses; ++i) session_.press(console::character_key('a' + i % 26));
+    flood_presses_ += presses;
     session_.advance(0.001);
   }
 
   void check() {
-    const std::vector<std::string>& screen = session_.screen();
-    if (!screen.empty()) {
-      if (screen.size() != 25 && screen.size() != 30) std::abort();
-      for (const std::string& row : screen) {
-        if (row.size() != 80) std::abort();
-      }
+    // The newest frame's page, not its text: turning 2,400 cells into text after every step
+    // would cost more than the step.
+    if (const auto frame = session_.console().frames().latest()) {
+      if (frame->page.rows() != 25 && frame->page.rows() != 30) std::abort();
+      if (frame->page.columns() != 80) std::abort();
     }
     if (session_.finished() || !game_) return;
     const game::GameState& state = game_->state;
@@ -169,7 +186,7 @@ class Player {
     if (state.current_location < 1 || state.current_location > game::kLocationCount) std::abort();
     // Each move takes one command line, so the moves made since the last check cannot
     // outnumber the Enters not yet spent on earlier moves (lines may still wait in the queue).
-    if (last_location_ != 0) {
+    if (last_location_ != 0 && last_location_ != state.current_location) {
       const int moved = moves_between(session_.console(), last_location_, state.current_location);
       if (moved < 0 || moved > unspent_enters_) std::abort();
       unspent_enters_ -= moved;
@@ -188,9 +205,25 @@ class Player {
   HeadlessSession session_;
   int last_location_ = 0;
   int unspent_enters_ = 0;
+  double jumped_seconds_ = 0;
+  int flood_presses_ = 0;
 };
 
 }  // namespace
+
+// The driver and the game thread take turns and never run at once (see VirtualClock), so one
+// CPU is all they can use. Kept on one, each turn is a switch on that CPU rather than a wake-up
+// across CPUs, which doubles the inputs a second. The game threads inherit it from this thread.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  const int cpu = sched_getcpu();
+  if (cpu >= 0) {
+    cpu_set_t one_cpu;
+    CPU_ZERO(&one_cpu);
+    CPU_SET(cpu, &one_cpu);
+    sched_setaffinity(0, sizeof one_cpu, &one_cpu);
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Player player;

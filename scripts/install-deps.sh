@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, skipping those that
-# are already there. Uses sudo only when not run as root.
+# are already there. Uses sudo only when not run as root; says so in one line when it is missing.
 set -euo pipefail
 
 packages=(
@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-apps x11-utils xauth
   python3
   clang libclang-rt-14-dev
+  llvm-14  # llvm-symbolizer-14, which names the functions in a fuzzer crash's stack
 )
 
 missing=()
@@ -22,7 +23,14 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: packages are missing (${missing[*]}) and sudo is not installed:" \
+      "run this script as root, or install sudo" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace console {
 namespace {
 
@@ -35,7 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
                     // Half up on the float's exact value: 0.0005f is a little above 0.0005.
                     ClockCase{0, 0.0005f, "   0: 0.001"},
                     // A carry through every decimal into the whole seconds.
-                    ClockCase{0, 9.9996f, "   0:10.000"}, ClockCase{999, 0.0f, " 999: 0.000"}));
+                    ClockCase{0, 9.9996f, "   0:10.000"}, ClockCase{999, 0.0f, " 999: 0.000"}),
+    // Named by the clock shown: "   9:59.967" is 9_59_967.
+    [](const testing::TestParamInfo<ClockCase>& info) {
+      std::string name;
+      for (char ch : std::string_view(info.param.shown)) {
+        if (ch >= '0' && ch <= '9') {
+          name += ch;
+        } else if (!name.empty() && name.back() != '_') {
+          name += '_';
+        }
+      }
+      return name;
+    });
 
 TEST(FormatUsing, HalfUpIsDecidedOnTheExactDecimalValueOfTheFloat) {
   // 2.0005f is 2.000499963760376...: below the half, so it rounds down.

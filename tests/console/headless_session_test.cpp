@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace console {
 namespace {
 
@@ -32,6 +35,31 @@ TEST(HeadlessSession, RunsAProgramInVirtualTimeAndShowsItsFrames) {
   session.type("x");
   EXPECT_TRUE(session.finished());
   EXPECT_EQ(session.exit_status(), 0);
+}
+
+// Shows the timer's whole seconds, 100 times a second.
+void timer_program(Console& con) {
+  con.set_screen_mode(ScreenMode::graphics_80x30);
+  for (;;) {
+    con.limit_rate(100);
+    con.locate_cursor(1, 1);
+    con.print_text(std::to_string(static_cast<int>(con.timer_seconds(1))), false);
+  }
+}
+
+TEST(HeadlessSession, AClockJumpPassesInOneStepWithoutRunningTheProgramThroughIt) {
+  HeadlessSession session(timer_program);  // starts at noon: 43,200 s
+  session.advance(0.25);
+  EXPECT_EQ(session.row(1).substr(0, 6), "43200 ");
+  const std::uint64_t frames_before = session.frame_count();
+
+  session.jump_clock(600);
+  session.advance(0.25);
+
+  EXPECT_DOUBLE_EQ(session.now_seconds(), 600.5);
+  EXPECT_EQ(session.row(1).substr(0, 6), "43800 ");
+  // A quarter of a second of frames, about 8: not the 18,750 of ten minutes run through.
+  EXPECT_LE(session.frame_count() - frames_before, 12u);
 }
 
 }  // namespace

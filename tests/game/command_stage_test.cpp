@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ using game_test::padded;
 using game_test::prompt_row;
 
 const std::string kTitleRow = padded("Quimbly Adventures Ep. 2", 29);
+
+// A case of the tables of typed commands is named by its text, each space as '_': "  Quit  "
+// is __Quit__.
+std::string typed_text_name(const testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
 
 const std::vector<std::string> kHelpScreen = {
     "HERE ARE SOME BASIC COMMANDS THAT CAN BE USED IN THE GAME...",
@@ -88,7 +97,8 @@ TEST_P(QuitCommand, EndsTheProgramUnderTheTurnScreenAndItsTypedLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryQuitText, QuitCommand,
-                         testing::Values("end", "quit", "exit", "q", "QUIT", "  Quit  "));
+                         testing::Values("end", "quit", "exit", "q", "QUIT", "  Quit  "),
+                         typed_text_name);
 
 // --- Help -------------------------------------------------------------------------------------
 
@@ -111,7 +121,8 @@ TEST_P(HelpCommand, ShowsTheHelpScreenUntilTheSecondKeyPress) {
   expect_turn_screen(session);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothHelpTexts, HelpCommand, testing::Values("help", "h", "  help  "));
+INSTANTIATE_TEST_SUITE_P(BothHelpTexts, HelpCommand, testing::Values("help", "h", "  help  "),
+                         typed_text_name);
 
 TEST_F(CommandStage, HelpTakesAnyKeyFirstButOnlyAQueuedKeySecond) {
   enter_command(session_, "h");
@@ -164,7 +175,8 @@ TEST_P(InventoryCommand, ShowsTheDaggerUntilOneKeyPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInventoryText, InventoryCommand,
-                         testing::Values("inventory", "inv", "items", "i", " I", "inv   "));
+                         testing::Values("inventory", "inv", "items", "i", " I", "inv   "),
+                         typed_text_name);
 
 // --- Commands that do nothing -----------------------------------------------------------------
 

@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CompassCase{10, "EWS"}, CompassCase{11, "NE"}, CompassCase{12, "NS"},
                     CompassCase{13, "NEW"}, CompassCase{14, "W"}, CompassCase{15, "ES"},
                     CompassCase{16, "NS"}, CompassCase{17, "NEW"}, CompassCase{18, "W"},
-                    CompassCase{19, "E"}));
+                    CompassCase{19, "E"}),
+    [](const testing::TestParamInfo<CompassCase>& info) {
+      return "location_" + std::to_string(info.param.location) + "_" + info.param.directions;
+    });
 
 }  // namespace

@@ -65,6 +65,10 @@ void HeadlessSession::advance(double seconds) {
   clock_.run_for(to_ns(seconds));
 }
 
+void HeadlessSession::jump_clock(double seconds) {
+  clock_.jump(to_ns(seconds));
+}
+
 double HeadlessSession::now_seconds() const {
   return static_cast<double>(clock_.now_ns()) / 1e9;
 }

@@ -55,6 +55,9 @@ class HeadlessSession {
 
   // Lets the program run for this much virtual time (it stays parked when done).
   void advance(double seconds);
+  // Moves the virtual clock this far ahead at once, without running the program through it:
+  // the program sees the time pass in one step, as after a stall of the machine.
+  void jump_clock(double seconds);
   double now_seconds() const;
   // Steps the local wall clock by this much (either way); elapsed time goes on unchanged.
   void step_wall_clock(double seconds);

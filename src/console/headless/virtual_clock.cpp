@@ -89,6 +89,12 @@ void VirtualClock::run_for(std::int64_t ns) {
   now_ns_ = std::max(now_ns_, budget_end_ns_);
 }
 
+void VirtualClock::jump(std::int64_t ns) {
+  std::lock_guard lock(mutex_);
+  now_ns_ += std::max<std::int64_t>(ns, 0);
+  for (Timer& timer : timers_) timer.due_ns = std::max(timer.due_ns, now_ns_);
+}
+
 bool VirtualClock::program_gone() const {
   std::lock_guard lock(mutex_);
   return program_gone_;

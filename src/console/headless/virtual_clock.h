@@ -39,6 +39,10 @@ class VirtualClock final : public Clock {
   // Driver: let the program run for `ns` of virtual time (or until it exits); returns with
   // the program parked in a sleep, or gone.
   void run_for(std::int64_t ns);
+  // Driver: moves the clock `ns` ahead at once, the program parked, as when the machine
+  // stalls: the program's sleep ends at its next turn and a timer that fell due in between
+  // fires once, not once for every period missed.
+  void jump(std::int64_t ns);
   bool program_gone() const;
 
  private:
