@@ -9,7 +9,7 @@ packages=(
   freeglut3-dev libglew-dev libgl-dev libglu1-mesa-dev libx11-dev libxext-dev zlib1g-dev
   libxdamage-dev libxtst-dev
   console-data
-  xvfb xdotool x11-apps x11-utils xauth
+  xvfb xdotool x11-apps x11-utils x11-xkb-utils xauth
   python3
   clang libclang-rt-14-dev
   llvm-14  # llvm-symbolizer-14, which names the functions in a fuzzer crash's stack
