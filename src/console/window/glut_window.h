@@ -7,8 +7,8 @@
 // a PC keyboard, read from X11 by x11_keyboard (Pause, Ctrl+Break, held keys repeating, the
 // modifiers and lock keys as keys of their own, a release matched to its press by the
 // physical key); closing the window stops the program at its next event check.
-// Cannot: tell Backspace from Ctrl+H (X11 makes the same character of both); report keys a PC
-// keyboard has no scan code for (media keys).
+// Backspace and Ctrl+H give the same code (8), Tab and Ctrl+I, Enter and Ctrl+M, as on a PC.
+// Cannot: report keys a PC keyboard has no scan code for (media keys).
 #pragma once
 
 #include <cstdint>
