@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "console/window/font.h"
@@ -44,6 +46,27 @@ TEST(PagePixels, PaintsEachCellFromItsGlyphAndColours) {
   EXPECT_EQ(pixel(rgb, 640, 15, 16), 0x000000u);  // the blank cell beside it
   EXPECT_EQ(pixel(rgb, 640, 24, 16), 0x000000u);
   EXPECT_EQ(kPalette[7], 0xAAAAAAu);
+}
+
+// A band of rows is painted exactly as the same rows of the whole page.
+TEST(PagePixels, PaintsABandOfRowsAsTheWholePageHasThem) {
+  Page page(80, 30);
+  for (int row = 1; row <= 30; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      page.at(row, column) =
+          Cell{static_cast<std::uint8_t>(row * 7 + column), static_cast<std::uint8_t>(column % 16),
+               static_cast<std::uint8_t>(row % 16)};
+    }
+  }
+  const std::vector<std::uint8_t> whole = paint_page(page);
+  const std::size_t row_bytes = 640u * kGlyphHeight * 3u;
+  for (auto [first, last] : {std::pair{1, 1}, {2, 2}, {5, 9}, {30, 30}, {1, 30}}) {
+    const std::vector<std::uint8_t> band = paint_rows(page, first, last);
+    ASSERT_EQ(band.size(), row_bytes * static_cast<std::size_t>(last - first + 1));
+    EXPECT_TRUE(std::equal(band.begin(), band.end(),
+                           whole.begin() + static_cast<std::ptrdiff_t>(row_bytes * (first - 1))))
+        << "rows " << first << " to " << last;
+  }
 }
 
 TEST(PagePixels, FitsThePageAspectKeptAndCentred) {

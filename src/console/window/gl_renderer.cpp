@@ -5,11 +5,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "console/window/font.h"
 #include "console/window/page_pixels.h"
 
 namespace console::window {
 
 namespace {
+
+bool rows_equal(const Page& a, const Page& b, int row) {
+  for (int column = 1; column <= a.columns(); ++column) {
+    if (!(a.at(row, column) == b.at(row, column))) return false;
+  }
+  return true;
+}
 
 int power_of_two_at_least(int n) {
   int size = 1;
@@ -51,7 +59,6 @@ bool GlRenderer::initialise() {
 void GlRenderer::upload(const Page& page) {
   const int width = page_width_px(page);
   const int height = page_height_px(page);
-  const std::vector<std::uint8_t> rgb = paint_page(page);
   glBindTexture(GL_TEXTURE_2D, texture_);
   if (width != page_width_ || height != page_height_) {
     page_width_ = width;
@@ -60,8 +67,19 @@ void GlRenderer::upload(const Page& page) {
     texture_height_ = any_texture_size_ ? height : power_of_two_at_least(height);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, texture_width_, texture_height_, 0, GL_RGB,
                  GL_UNSIGNED_BYTE, nullptr);
+    uploaded_.reset();
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  // Runs of changed rows go up as one band each.
+  for (int first = 1; first <= page.rows(); ++first) {
+    if (uploaded_ && rows_equal(*uploaded_, page, first)) continue;
+    int last = first;
+    while (last < page.rows() && !(uploaded_ && rows_equal(*uploaded_, page, last + 1))) ++last;
+    const std::vector<std::uint8_t> rgb = paint_rows(page, first, last);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, (first - 1) * kGlyphHeight, width,
+                    (last - first + 1) * kGlyphHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    first = last;
+  }
+  uploaded_ = page;
 }
 
 void GlRenderer::draw(const Page& page, std::uint64_t page_serial, int window_width,

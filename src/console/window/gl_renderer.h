@@ -3,10 +3,13 @@
 // around it. With the window the page's own size, every screen pixel is one page pixel.
 //
 // Needs OpenGL 1.1; uses a texture of the page's exact size where the driver takes textures
-// of any size, else the next powers of two.
+// of any size, else the next powers of two. Only the rows of cells that changed since the
+// last upload are painted and uploaded again: at the command line that is the clock's row and
+// the typed line's, not all thirty.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "console/page.h"
 
@@ -30,6 +33,7 @@ class GlRenderer {
   int page_width_ = 0;
   int page_height_ = 0;
   std::uint64_t uploaded_serial_ = 0;
+  std::optional<Page> uploaded_;  // what the texture holds
 };
 
 }  // namespace console::window

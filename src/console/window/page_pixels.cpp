@@ -20,16 +20,21 @@ int page_height_px(const Page& page) {
 }
 
 std::vector<std::uint8_t> paint_page(const Page& page) {
+  return paint_rows(page, 1, page.rows());
+}
+
+std::vector<std::uint8_t> paint_rows(const Page& page, int first, int last) {
   const int width = page_width_px(page);
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * page_height_px(page) * 3);
-  for (int row = 1; row <= page.rows(); ++row) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * (last - first + 1) *
+                                kGlyphHeight * 3);
+  for (int row = first; row <= last; ++row) {
     for (int column = 1; column <= page.columns(); ++column) {
       const Cell& cell = page.at(row, column);
       const std::uint32_t fg = kPalette[cell.fg & 15];
       const std::uint32_t bg = kPalette[cell.bg & 15];
       for (int line = 0; line < kGlyphHeight; ++line) {
         const std::uint8_t bits = kCp437Font[cell.ch * kGlyphHeight + line];
-        const int y = (row - 1) * kGlyphHeight + line;
+        const int y = (row - first) * kGlyphHeight + line;
         std::uint8_t* out =
             rgb.data() + (static_cast<std::size_t>(y) * width + (column - 1) * kGlyphWidth) * 3;
         for (int bit = 0; bit < kGlyphWidth; ++bit) {

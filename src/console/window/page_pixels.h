@@ -19,6 +19,9 @@ int page_height_px(const Page& page);
 
 // The page as rows of RGB bytes, top row first, page_width_px * 3 bytes a row.
 std::vector<std::uint8_t> paint_page(const Page& page);
+// The same for the rows of cells `first` to `last` alone (from 1): the band of pixels they
+// cover.
+std::vector<std::uint8_t> paint_rows(const Page& page, int first, int last);
 
 struct Placement {
   int x = 0;  // from the window's left edge
