@@ -29,6 +29,9 @@ GlutWindow* g_window = nullptr;
 // a second); with nothing new it still looks at the program this often (its end, the error box).
 constexpr int kRedrawSpacingMs = 16;
 constexpr int kIdleCheckMs = 50;
+// The timer comes back after this long: freeglut runs a timer set to 0 ms from inside its
+// callback again in the same pass, before it has drawn or read its X events, so 0 would spin.
+constexpr int kBackToFreeglutMs = 1;
 constexpr int kStartColumns = 80;
 constexpr int kStartRows = 25;
 
@@ -185,14 +188,14 @@ void GlutWindow::timer() {
     const std::int64_t since_ms = (steady_now_ns() - last_redraw_ns_) / 1'000'000;
     if (since_ms >= kRedrawSpacingMs) {
       glutPostRedisplay();
-      glutTimerFunc(0, on_timer, 0);
+      glutTimerFunc(kBackToFreeglutMs, on_timer, 0);
       return;
     }
     wait_ms = static_cast<int>(std::max<std::int64_t>(1, kRedrawSpacingMs - since_ms));
   }
   // Every wait of the window thread is here, so keys are read the moment they come.
   wait_for_news(wait_ms);
-  glutTimerFunc(0, on_timer, 0);
+  glutTimerFunc(kBackToFreeglutMs, on_timer, 0);
 }
 
 void GlutWindow::wait_for_news(int timeout_ms) {
