@@ -173,15 +173,21 @@ def flood_at_command_line(display, args, font):
               f"the line did not grow in two seconds: {before!r} then {after!r}")
         check(second[1][31:42] != first[1][31:42], "the clock stopped")
         # While the flood came, each frame took the oldest event left and the full queue
-        # dropped the oldest ones under it: the line jumps ahead there. Whether a frame took
-        # the flood's first key before the queue ran over depends on how fast the window reads
-        # the keys against the frames; a slow build may see none of the oldest. From the last
-        # jump on (or from the start, with none), the line takes the newest 8,192 events in
-        # order: pairs 5,904 on ("C", pair 5,904 from "A"), or from one pair earlier if a frame
-        # took an event just before the flood's last one.
-        jumps = breaks(after)
-        start = after[jumps[-1] if jumps else 0]
-        check(start in "BC", f"the newest events start at {start!r}, not at C: {after!r}")
+        # dropped the oldest ones under it: the line jumps ahead there. When that happens, and
+        # whether a frame took the flood's first key before, depends on how fast the flood
+        # reaches the window against the frames (a slow build may see none of the oldest), so
+        # the line is watched until it shows where the newest events begin. From the last jump
+        # on (or from the start, with none), the line takes the newest 8,192 events in order:
+        # pairs 5,904 on ("C", pair 5,904 from "A"), or from one pair earlier if a frame took
+        # an event just before the flood's last one.
+        def newest_shown(rows):
+            line = typed_line(rows)
+            return bool(line) and (bool(breaks(line)) or line[0] != "A")
+
+        line = typed_line(game.wait(newest_shown, "the line to jump to the newest events", 60))
+        jumps = breaks(line)
+        start = line[jumps[-1] if jumps else 0]
+        check(start in "BC", f"the newest events start at {start!r}, not at C: {line!r}")
         ends_within_a_second(game.app, ACTIONS["close_window"], "closing after the flood")
     finally:
         game.app.stop()
