@@ -19,6 +19,10 @@ from window_test import END_PROMPT, App, Display, Failure, check  # noqa: E402
 
 ROUTE_TO_WEREWOLF = ["E", "S", "E", "S", "E", "S", "S", "W", "S", "S", "E"]
 FLOOD_PAIRS = 10_000  # 20,000 events, of which key_event_queue keeps 8,192
+# The flood's last pairs, typed as the letters n to z (the others a to m): the newest 8,192
+# events are its last 4,096 pairs, or one pair more if a frame took an event just before the
+# flood's last one.
+NEWEST_PAIRS = 4_097
 
 
 def prompt_text(rows):
@@ -153,17 +157,19 @@ def typed_line(rows):
     return None if row is None else "".join(rows[row:29])[2:].replace(" ", "")
 
 
-def breaks(text):
-    """Where the letters of a text stop following each other from a to z (cyclic)."""
-    return [i for i in range(1, len(text)) if (ord(text[i]) - ord(text[i - 1])) % 26 != 1]
+def in_turn(text, first, count):
+    """Whether the letters of a text follow each other in turn over `count` letters from
+    `first` (cyclic)."""
+    return all((ord(b) - ord(a)) % count == 1 for a, b in zip(text, text[1:])) and \
+        all(0 <= ord(ch) - ord(first) < count for ch in text)
 
 
 def flood_at_command_line(display, args, font):
     game = Game(display, args, font)
     try:
         game.start()
-        subprocess.run([args.key_flood, str(FLOOD_PAIRS)], env=display.env, check=True,
-                       timeout=60)
+        subprocess.run([args.key_flood, str(FLOOD_PAIRS), str(NEWEST_PAIRS)], env=display.env,
+                       check=True, timeout=60)
         check(game.app.process.poll() is None, "the game ended under the flood")
         first = game.wait(lambda rows: len(typed_line(rows) or "") >= 10, "the flood's letters")
         time.sleep(2.0)
@@ -173,21 +179,18 @@ def flood_at_command_line(display, args, font):
               f"the line did not grow in two seconds: {before!r} then {after!r}")
         check(second[1][31:42] != first[1][31:42], "the clock stopped")
         # While the flood came, each frame took the oldest event left and the full queue
-        # dropped the oldest ones under it: the line jumps ahead there. When that happens, and
-        # whether a frame took the flood's first key before, depends on how fast the flood
-        # reaches the window against the frames (a slow build may see none of the oldest), so
-        # the line is watched until it shows where the newest events begin. From the last jump
-        # on (or from the start, with none), the line takes the newest 8,192 events in order:
-        # pairs 5,904 on ("C", pair 5,904 from "A"), or from one pair earlier if a frame took
-        # an event just before the flood's last one.
-        def newest_shown(rows):
-            line = typed_line(rows)
-            return bool(line) and (bool(breaks(line)) or line[0] != "A")
-
-        line = typed_line(game.wait(newest_shown, "the line to jump to the newest events", 60))
-        jumps = breaks(line)
-        start = line[jumps[-1] if jumps else 0]
-        check(start in "BC", f"the newest events start at {start!r}, not at C: {line!r}")
+        # dropped the oldest ones under it, so the line jumps ahead among the oldest letters
+        # (a to m). How many of them frames took before the flood was in depends on how fast
+        # it reaches the window against the frames (a slow build may take none); after them
+        # come the newest 8,192 events in order: the letters n to z from the first of the
+        # flood's last pairs, N (or O).
+        line = typed_line(game.wait(lambda rows: any(ch >= "N" for ch in typed_line(rows) or ""),
+                                    "the newest events on the line"))
+        split = next(i for i, ch in enumerate(line) if ch >= "N")
+        oldest, newest = line[:split], line[split:]
+        check(all("A" <= ch <= "M" for ch in oldest), f"not the flood's oldest keys: {line!r}")
+        check(in_turn(newest, "N", 13) and newest[0] in "NO",
+              f"the newest events do not start at N or O, in turn: {line!r}")
         ends_within_a_second(game.app, ACTIONS["close_window"], "closing after the flood")
     finally:
         game.app.stop()

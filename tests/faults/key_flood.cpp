@@ -1,6 +1,8 @@
 // Test tool: sends a flood of key events to the focused window as fast as the X server takes
-// them (XTest): PAIRS presses and releases of the letters a to z in turn, starting at a.
-// Usage: key_flood PAIRS
+// them (XTest): PAIRS presses and releases of letters. The last NEWEST pairs are the letters
+// n to z in turn, all before them a to m in turn, so that a reader of the line typed can tell
+// the flood's oldest keys from its newest without counting.
+// Usage: key_flood PAIRS NEWEST
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -9,8 +11,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: key_flood PAIRS\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: key_flood PAIRS NEWEST\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -21,8 +23,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int pairs = std::atoi(argv[1]);
+  const int oldest = pairs - std::atoi(argv[2]);
   for (int i = 0; i < pairs; ++i) {
-    const KeyCode key = XKeysymToKeycode(display, XK_a + i % 26);
+    const KeySym letter = i < oldest ? XK_a + i % 13 : XK_n + (i - oldest) % 13;
+    const KeyCode key = XKeysymToKeycode(display, letter);
     XTestFakeKeyEvent(display, key, True, CurrentTime);
     XTestFakeKeyEvent(display, key, False, CurrentTime);
   }
