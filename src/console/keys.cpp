@@ -65,10 +65,8 @@ KeyStroke character_key(unsigned char ch) {
 
 KeyStroke special_key(SpecialKey key) {
   const SpecialKeyRow& row = row_of(key);
-  KeyStroke stroke{kSpecialKeyBase + row.scan_code, {}};
-  if (row.enters_key_queue) {
-    stroke.entry = std::string(1, '\0') + static_cast<char>(row.scan_code);
-  }
+  KeyStroke stroke = scan_code_key(static_cast<unsigned char>(row.scan_code));
+  if (!row.enters_key_queue) stroke.entry.clear();
   return stroke;
 }
 

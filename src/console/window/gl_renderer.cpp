@@ -82,13 +82,8 @@ void GlRenderer::upload(const Page& page) {
   uploaded_ = page;
 }
 
-void GlRenderer::draw(const Page& page, std::uint64_t page_serial, int window_width,
-                      int window_height) {
-  if (page_serial == 0 || page_serial != uploaded_serial_ || page_width_px(page) != page_width_ ||
-      page_height_px(page) != page_height_) {
-    upload(page);
-    uploaded_serial_ = page_serial;
-  }
+void GlRenderer::draw(const Page& page, int window_width, int window_height) {
+  upload(page);
   glViewport(0, 0, window_width, window_height);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);

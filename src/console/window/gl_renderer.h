@@ -8,7 +8,6 @@
 // the typed line's, not all thirty.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "console/page.h"
@@ -20,8 +19,8 @@ class GlRenderer {
   // Call once the window's context is current; false (with a message on stderr) if GLEW
   // cannot load OpenGL.
   bool initialise();
-  // Draws the page; `page_serial` tells whether the texture must be made again (0: always).
-  void draw(const Page& page, std::uint64_t page_serial, int window_width, int window_height);
+  // Draws the page, uploading first the rows that differ from what the texture holds.
+  void draw(const Page& page, int window_width, int window_height);
 
  private:
   void upload(const Page& page);
@@ -32,7 +31,6 @@ class GlRenderer {
   int texture_height_ = 0;
   int page_width_ = 0;
   int page_height_ = 0;
-  std::uint64_t uploaded_serial_ = 0;
   std::optional<Page> uploaded_;  // what the texture holds
 };
 

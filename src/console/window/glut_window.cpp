@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,12 +33,6 @@ constexpr int kIdleCheckMs = 50;
 constexpr int kBackToFreeglutMs = 1;
 constexpr int kStartColumns = 80;
 constexpr int kStartRows = 25;
-
-std::int64_t steady_now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 }  // namespace
 
@@ -185,7 +178,8 @@ void GlutWindow::timer() {
   if (question_serial != drawn_question_) redraw_ = true;
   int wait_ms = kIdleCheckMs;
   if (redraw_) {
-    const std::int64_t since_ms = (steady_now_ns() - last_redraw_ns_) / 1'000'000;
+    const std::int64_t since_ms =
+        (runtime_.console().clock().steady_ns() - last_redraw_ns_) / kNsPerMs;
     if (since_ms >= kRedrawSpacingMs) {
       glutPostRedisplay();
       glutTimerFunc(kBackToFreeglutMs, on_timer, 0);
@@ -213,15 +207,9 @@ void GlutWindow::wait_for_news(int timeout_ms) {
 
 GlutWindow::View GlutWindow::view() const {
   View view{runtime_.console().frames().latest(), errors_.open_question(),
-            Page(kStartColumns, kStartRows), 0};
-  if (view.frame) {
-    view.page = view.frame->page;
-    view.texture_serial = view.frame->serial;
-  }
-  if (view.question) {
-    view.page = with_error_box(view.page, *view.question);
-    view.texture_serial = 0;
-  }
+            Page(kStartColumns, kStartRows)};
+  if (view.frame) view.page = view.frame->page;
+  if (view.question) view.page = with_error_box(view.page, *view.question);
   return view;
 }
 
@@ -229,10 +217,10 @@ void GlutWindow::display() {
   // One snapshot, drawn and remembered as drawn: a frame or question that arrives meanwhile
   // is new to the next timer.
   const View shown = view();
-  renderer_.draw(shown.page, shown.texture_serial, width_, height_);
+  renderer_.draw(shown.page, width_, height_);
   glutSwapBuffers();
   redraw_ = false;
-  last_redraw_ns_ = steady_now_ns();
+  last_redraw_ns_ = runtime_.console().clock().steady_ns();
   drawn_frame_ = shown.frame;
   drawn_question_ = shown.question ? shown.question->serial : 0;
 }

@@ -56,7 +56,6 @@ class GlutWindow {
     std::shared_ptr<const Frame> frame;
     std::optional<ErrorQuestion> question;
     Page page;
-    std::uint64_t texture_serial;  // 0: make the texture afresh
   };
   View view() const;
   void fit_window_to(const Page& page);
