@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace console::window {
 namespace {
@@ -50,6 +51,9 @@ TEST(KeyTranslation, X11KeysToConsoleKeys) {
       {"left Windows key", 133, XK_Super_L, "", false, 256 + 91, scan(91)},
       {"right Windows key", 134, XK_Super_R, "", false, 256 + 92, scan(92)},
       {"Cyrillic ef on the A key", 38, XK_Cyrillic_ef, "", false, 256 + 30, scan(30)},
+      {"Henkan", 100, XK_Henkan_Mode, "", false, 256 + 0x79, scan(0x79)},
+      {"Hiragana/Katakana", 101, XK_Hiragana_Katakana, "", false, 256 + 0x70, scan(0x70)},
+      {"Muhenkan", 102, XK_Muhenkan, "", false, 256 + 0x7B, scan(0x7B)},
       // Keys the console knows by name.
       {"Delete", 119, XK_Delete, "\x7f", false, 256 + 83, scan(83)},
       {"keypad Delete", 91, XK_KP_Delete, "", false, 256 + 83, scan(83)},
@@ -98,6 +102,27 @@ TEST(KeyTranslation, MainBlockScanCodesAreTheLinuxInputCodes) {
   }
   EXPECT_FALSE(pc_scan_code(0).has_value());
   EXPECT_FALSE(pc_scan_code(8).has_value());
+}
+
+// The national keys beyond F12, by Linux input code, and their PC set 1 scan codes.
+TEST(KeyTranslation, NationalKeysHaveTheirScanCodes) {
+  const std::pair<unsigned, unsigned char> keys[] = {
+      {89, 0x73},   // Ro
+      {90, 0x78},   // Katakana
+      {91, 0x77},   // Hiragana
+      {92, 0x79},   // Henkan
+      {93, 0x70},   // Hiragana/Katakana
+      {94, 0x7B},   // Muhenkan
+      {95, 0x5C},   // keypad comma (Japanese)
+      {117, 0x59},  // keypad =
+      {121, 0x7E},  // keypad comma (Brazilian)
+      {122, 0xF2},  // Hangul
+      {123, 0xF1},  // Hanja
+      {124, 0x7D},  // Yen
+  };
+  for (const auto& [linux_code, scan_code] : keys) {
+    EXPECT_EQ(pc_scan_code(linux_code + 8), std::optional<unsigned char>(scan_code)) << linux_code;
+  }
 }
 
 // Every Latin-1 character either becomes the code page 437 byte of the same character (as

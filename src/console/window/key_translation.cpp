@@ -85,9 +85,18 @@ struct ScanCodeRow {
   unsigned char scan_code;
 };
 
-// Keys beyond the main block, whose PC scan codes (after the E0 prefix) differ from their
-// Linux input codes. The cursor block shares the keypad's codes, as a PC's BIOS reports them.
+// Keys beyond the main block, whose PC scan codes (after the E0 prefix, where they have one)
+// differ from their Linux input codes: the national keys of Japanese, Korean and Brazilian
+// keyboards, then the extended keys. The cursor block shares the keypad's codes, as a PC's
+// BIOS reports them.
 constexpr std::array kExtendedScanCodes{
+    ScanCodeRow{89, 0x73},        // Ro (Japanese)
+    ScanCodeRow{90, 0x78},        // Katakana
+    ScanCodeRow{91, 0x77},        // Hiragana
+    ScanCodeRow{92, 0x79},        // Henkan
+    ScanCodeRow{93, 0x70},        // Hiragana/Katakana
+    ScanCodeRow{94, 0x7B},        // Muhenkan
+    ScanCodeRow{95, 0x5C},        // keypad comma (Japanese)
     ScanCodeRow{96, 28},          // keypad Enter
     ScanCodeRow{97, 29 | 0x80},   // right Ctrl
     ScanCodeRow{98, 53},          // keypad /
@@ -103,6 +112,11 @@ constexpr std::array kExtendedScanCodes{
     ScanCodeRow{109, 81},         // Page Down
     ScanCodeRow{110, 82},         // Insert
     ScanCodeRow{111, 83},         // Delete
+    ScanCodeRow{117, 0x59},       // keypad =
+    ScanCodeRow{121, 0x7E},       // keypad comma (Brazilian)
+    ScanCodeRow{122, 0xF2},       // Hangul
+    ScanCodeRow{123, 0xF1},       // Hanja
+    ScanCodeRow{124, 0x7D},       // Yen
     ScanCodeRow{125, 91},         // left Windows key
     ScanCodeRow{126, 92},         // right Windows key
     ScanCodeRow{127, 93},         // Menu
