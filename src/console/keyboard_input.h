@@ -12,7 +12,8 @@ namespace console {
 
 enum class KeyAction {
   to_game,             // the press reached the buffers
-  taken,               // the runtime kept the press (pause, its end, Ctrl+Break)
+  taken,               // the runtime kept the press (pause, its end, Ctrl+Break, or the
+                       // auto-repeat of a key the runtime keeps)
   toggle_full_screen,  // Alt+Enter: the back end switches full screen
 };
 
@@ -20,14 +21,15 @@ class KeyboardInput {
  public:
   KeyboardInput(KeyBuffers& buffers, Signals& signals) : buffers_(buffers), signals_(signals) {}
 
-  KeyAction press(const KeyStroke& key, Modifiers modifiers);
+  // `repeat`: the press is the auto-repeat of a key held down, as the back end knows it (a
+  // press with no release since the key's last press). The runtime's own keys act once per
+  // press; every other key's repeats are presses like any other.
+  KeyAction press(const KeyStroke& key, Modifiers modifiers, bool repeat = false);
   void release(const KeyStroke& key);
 
  private:
   KeyBuffers& buffers_;
   Signals& signals_;
-  // Pause is down: while paused, its presses are the key's auto-repeat, not new presses.
-  bool pause_down_ = false;
 };
 
 }  // namespace console

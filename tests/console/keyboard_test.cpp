@@ -1,6 +1,9 @@
 // The two keyboard buffers and the keys the runtime keeps for itself.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/key_buffers.h"
 #include "console/keyboard_input.h"
 
@@ -91,7 +94,7 @@ TEST(KeyboardInput, AHeldPauseKeepsThePauseUntilTheNextNewPress) {
     Fixture f;
     EXPECT_EQ(f.input.press(pause, {}), KeyAction::taken);
     for (int repeat = 0; repeat < 3; ++repeat) {
-      EXPECT_EQ(f.input.press(pause, {}), KeyAction::taken);
+      EXPECT_EQ(f.input.press(pause, {}, true), KeyAction::taken);
       EXPECT_TRUE(f.signals.paused) << "repeat " << repeat;
     }
     f.input.release(pause);
@@ -103,6 +106,122 @@ TEST(KeyboardInput, AHeldPauseKeepsThePauseUntilTheNextNewPress) {
     EXPECT_EQ(f.buffers.take_event(), -ending.code);
     EXPECT_EQ(f.buffers.take_event(), 0);
     EXPECT_EQ(f.buffers.take_key(), "");
+  }
+}
+
+// Keys held down, step by step as the window reports them: a repeat is a press with no
+// release since the key's last press.
+struct HeldStep {
+  enum Kind { press, repeat, release } kind;
+  KeyStroke key;
+  Modifiers modifiers = {};
+};
+
+struct HeldKeysCase {
+  const char* name;
+  std::vector<HeldStep> steps;
+  bool paused;
+  int full_screen_toggles;
+  std::vector<int> events;  // key_event_queue afterwards
+  std::string keys;         // key_queue afterwards
+};
+
+TEST(KeyboardInput, RepeatsOfTheRuntimesOwnKeysAreNotNewPresses) {
+  const KeyStroke pause = special_key(SpecialKey::pause);
+  const KeyStroke brk = special_key(SpecialKey::break_key);
+  const KeyStroke ctrl = special_key(SpecialKey::left_ctrl);
+  const KeyStroke shift = special_key(SpecialKey::left_shift);
+  const KeyStroke alt = special_key(SpecialKey::left_alt);
+  const KeyStroke enter = character_key('\r');
+  const Modifiers with_ctrl{false, true, false};
+  const Modifiers with_shift{true, false, false};
+  const Modifiers with_alt{false, false, true};
+  using S = HeldStep;
+  const HeldKeysCase cases[] = {
+      {"Pause, then Pause held to go on",
+       {{S::press, pause},
+        {S::release, pause},
+        {S::press, pause},
+        {S::repeat, pause},
+        {S::repeat, pause},
+        {S::repeat, pause},
+        {S::release, pause}},
+       false,
+       0,
+       {-pause.code, -pause.code},
+       ""},
+      // With Ctrl down the window reads the held Pause key as Break.
+      {"Pause held, then Ctrl",
+       {{S::press, pause},
+        {S::repeat, pause},
+        {S::press, ctrl, with_ctrl},
+        {S::repeat, brk, with_ctrl},
+        {S::repeat, pause, with_ctrl},
+        {S::release, ctrl},
+        {S::release, pause}},
+       false,
+       0,
+       {-ctrl.code, -pause.code},
+       ""},
+      {"Pause held, then Shift",
+       {{S::press, pause},
+        {S::repeat, pause},
+        {S::press, shift, with_shift},
+        {S::repeat, pause, with_shift},
+        {S::release, shift},
+        {S::repeat, pause},
+        {S::release, pause}},
+       false,
+       0,
+       {-shift.code, -pause.code},
+       ""},
+      {"Alt+Enter held",
+       {{S::press, alt, with_alt},
+        {S::press, enter, with_alt},
+        {S::repeat, enter, with_alt},
+        {S::repeat, enter, with_alt},
+        {S::repeat, enter, with_alt},
+        {S::release, enter},
+        {S::release, alt}},
+       false,
+       1,
+       {alt.code, -enter.code, -alt.code},
+       ""},
+      {"a letter held",
+       {{S::press, character_key('a')},
+        {S::repeat, character_key('a')},
+        {S::repeat, character_key('a')},
+        {S::release, character_key('a')}},
+       false,
+       0,
+       {'a', 'a', 'a', -'a'},
+       "aaa"},
+  };
+  for (const HeldKeysCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    int toggles = 0;
+    for (const HeldStep& step : c.steps) {
+      if (step.kind == HeldStep::release) {
+        f.input.release(step.key);
+      } else if (f.input.press(step.key, step.modifiers, step.kind == HeldStep::repeat) ==
+                 KeyAction::toggle_full_screen) {
+        ++toggles;
+      }
+    }
+    EXPECT_EQ(f.signals.paused, c.paused);
+    EXPECT_FALSE(f.signals.stop);
+    EXPECT_EQ(toggles, c.full_screen_toggles);
+    std::vector<int> events;
+    for (int code = f.buffers.take_event(); code != 0; code = f.buffers.take_event()) {
+      events.push_back(code);
+    }
+    EXPECT_EQ(events, c.events);
+    std::string keys;
+    for (std::string key = f.buffers.take_key(); !key.empty(); key = f.buffers.take_key()) {
+      keys += key;
+    }
+    EXPECT_EQ(keys, c.keys);
   }
 }
 

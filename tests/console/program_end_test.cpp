@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 #include "console/headless/headless_session.h"
 
@@ -74,6 +75,87 @@ TEST(PollEvents, PauseHoldsTheGameThreadUntilAnotherKeyWhichIsNotTaken) {
   session.tap(character_key('q'));
   session.advance(0.1);
   EXPECT_EQ(session.row(30).substr(0, 25), "Press any key to continue");
+}
+
+// Keys held down over time, as a player holds them in the window: the held key's repeats
+// come every 33 ms until its release. After each sequence the program runs on.
+TEST(PollEvents, HeldKeysOfTheRuntimeActOncePerPress) {
+  const KeyStroke pause = special_key(SpecialKey::pause);
+  const KeyStroke ctrl = special_key(SpecialKey::left_ctrl);
+  const KeyStroke shift = special_key(SpecialKey::left_shift);
+  const KeyStroke alt = special_key(SpecialKey::left_alt);
+  const KeyStroke enter = character_key('\r');
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessSession&)> hold;
+    int full_screen_toggles;
+  };
+  const auto repeat = [](HeadlessSession& session, const KeyStroke& key, Modifiers held,
+                         int times) {
+    for (int i = 0; i < times; ++i) {
+      session.advance(0.033);
+      session.press(key, held);
+    }
+  };
+  const Case cases[] = {
+      {"Pause, then Pause held to go on",
+       [&](HeadlessSession& session) {
+         session.tap(pause);
+         session.advance(0.5);
+         session.press(pause);
+         repeat(session, pause, {}, 45);
+         session.release(pause);
+       },
+       0},
+      {"Pause held, then Ctrl",
+       [&](HeadlessSession& session) {
+         session.press(pause);
+         repeat(session, pause, {}, 15);
+         session.press(ctrl, Modifiers{false, true, false});
+         repeat(session, pause, Modifiers{false, true, false}, 15);
+         session.release(ctrl);
+         session.release(pause);
+       },
+       0},
+      {"Pause held, then Shift",
+       [&](HeadlessSession& session) {
+         session.press(pause);
+         repeat(session, pause, {}, 15);
+         session.press(shift, Modifiers{true, false, false});
+         repeat(session, pause, Modifiers{true, false, false}, 15);
+         session.release(shift);
+         repeat(session, pause, {}, 5);
+         session.release(pause);
+       },
+       0},
+      {"Alt+Enter held",
+       [&](HeadlessSession& session) {
+         session.press(alt, Modifiers{false, false, true});
+         session.press(enter, Modifiers{false, false, true});
+         repeat(session, enter, Modifiers{false, false, true}, 60);
+         session.release(enter);
+         session.release(alt);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::atomic<int> frames_run{0};
+    HeadlessSession session([&](Console& con) {
+      con.set_screen_mode(ScreenMode::graphics_80x30);
+      for (;;) {
+        con.limit_rate(30);
+        ++frames_run;
+      }
+    });
+    session.advance(0.5);
+    c.hold(session);
+    const int after_keys = frames_run;
+    session.advance(1.0);
+    EXPECT_FALSE(session.finished());
+    EXPECT_GT(frames_run - after_keys, 20) << "the program stays paused";
+    EXPECT_EQ(session.full_screen_toggles(), c.full_screen_toggles);
+  }
 }
 
 constexpr int kFailingLine = __LINE__ + 3;

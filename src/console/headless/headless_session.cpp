@@ -78,12 +78,14 @@ void HeadlessSession::step_wall_clock(double seconds) {
 }
 
 void HeadlessSession::press(const KeyStroke& key, Modifiers modifiers) {
-  if (runtime_->keyboard().press(key, modifiers) == KeyAction::toggle_full_screen) {
+  const bool repeat = !held_.insert(key.code).second;
+  if (runtime_->keyboard().press(key, modifiers, repeat) == KeyAction::toggle_full_screen) {
     ++full_screen_toggles_;
   }
 }
 
 void HeadlessSession::release(const KeyStroke& key) {
+  held_.erase(key.code);
   runtime_->keyboard().release(key);
 }
 

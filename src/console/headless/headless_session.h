@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,8 @@ class HeadlessSession {
   void step_wall_clock(double seconds);
 
   // Keys as the window thread reports them; a press the runtime keeps (Pause, Alt+Enter ...)
-  // reaches neither buffer, as in the window.
+  // reaches neither buffer, as in the window. A press of a key still down (no release since
+  // its last press) is its auto-repeat, as X11 reports a held key.
   void press(const KeyStroke& key, Modifiers modifiers = {});
   void release(const KeyStroke& key);
   // Press, hold, release, pause.
@@ -101,6 +103,7 @@ class HeadlessSession {
   mutable std::uint64_t latest_text_serial_ = 0;
   std::uint64_t frame_count_ = 0;
   int full_screen_toggles_ = 0;
+  std::set<int> held_;  // codes of the keys down
   std::vector<ErrorBoxShown> error_boxes_;
 };
 

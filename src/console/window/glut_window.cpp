@@ -147,8 +147,10 @@ void GlutWindow::key(const KeyReport& report) {
     if (button != ErrorBoxButton::none) errors_.answer(button == ErrorBoxButton::yes);
     return;
   }
-  held_[report.x11_key_code] = key;
-  if (runtime_.keyboard().press(key, report.modifiers) == KeyAction::toggle_full_screen) {
+  // A press of a key already down is its auto-repeat; its release says what its first press
+  // said (Pause held, then Ctrl: the repeats read as Break, the release still as Pause).
+  const bool repeat = !held_.try_emplace(report.x11_key_code, key).second;
+  if (runtime_.keyboard().press(key, report.modifiers, repeat) == KeyAction::toggle_full_screen) {
     glutFullScreenToggle();
     full_screen_ = !full_screen_;
     if (!full_screen_) glutReshapeWindow(page_width_, page_height_);
