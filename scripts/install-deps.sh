@@ -10,6 +10,7 @@ packages=(
   libxdamage-dev libxtst-dev
   console-data
   xvfb xdotool x11-apps x11-utils x11-xkb-utils xauth
+  faketime  # a window test steps the program's wall clock
   python3
   clang libclang-rt-14-dev
   llvm-14  # llvm-symbolizer-14, which names the functions in a fuzzer crash's stack

@@ -8,6 +8,7 @@ capture back into text with the window's own font.
 A test that cannot get a display fails."""
 
 import argparse
+import glob
 import os
 import shutil
 import subprocess
@@ -100,13 +101,13 @@ class Display:
 class App:
     """A window program running on the display."""
 
-    def __init__(self, display, args, program, tools):
+    def __init__(self, display, args, program, tools, env=None):
         self.display = display
         self.args = args
         self.tools = tools
         self.output = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([program], env=display.program_env, stdout=self.output,
-                                        stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([program], env=env or display.program_env,
+                                        stdout=self.output, stderr=subprocess.STDOUT)
         self.window = wait_until(self._find_window, 10, "the window")
         # With no window manager the window sits one pixel off the corner: put it at 0,0.
         self.xdotool("windowmove", "--sync", self.window, "0", "0")
@@ -415,8 +416,8 @@ def _clock(rows):
         return None
 
 
-def _start_quimbly_turn(display, args, font):
-    app = App(display, args, args.quimbly, args)
+def _start_quimbly_turn(display, args, font, env=None):
+    app = App(display, args, args.quimbly, args, env)
     app.wait_rows(font, lambda rows: rows[2].startswith("After a hard day at work"),
                   "the introduction")
     app.key("space")
@@ -454,6 +455,108 @@ def test_pause_held(display, args, font):
               f"clock {_clock(rows)} after {paused_for:.1f} s paused at {frozen}")
         time.sleep(0.3)
         check(_prompt_row(app.rows(font)) == ">", "the key that ended the pause was typed")
+    finally:
+        app.stop()
+
+
+def _cpu_share(pid, seconds):
+    """The share of a core the process used over the next `seconds`."""
+    def cpu_seconds():
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    start, started = cpu_seconds(), time.monotonic()
+    time.sleep(seconds)
+    return (cpu_seconds() - start) / (time.monotonic() - started)
+
+
+def test_wall_clock_steps(display, args, font):
+    """The process's wall clock stepped by libfaketime, back and forward, by a second and by
+    an hour: the window goes on showing the countdown and taking keys, at its usual cost."""
+    libraries = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
+    check(libraries, "libfaketime not found (Debian package faketime)")
+    with tempfile.TemporaryDirectory() as folder:
+        offset_file = os.path.join(folder, "offset")
+
+        def step_to(offset):
+            with open(offset_file, "w") as offset_text:
+                offset_text.write(offset + "\n")
+
+        step_to("+0")
+        env = dict(display.program_env)
+        env["LD_PRELOAD"] = ":".join(filter(None, [env.get("LD_PRELOAD"), libraries[0]]))
+        env["FAKETIME_TIMESTAMP_FILE"] = offset_file
+        env["FAKETIME_NO_CACHE"] = "1"
+        env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+        # The sanitizer's runtime need not be the first library loaded for this one test.
+        env["ASAN_OPTIONS"] = ":".join(
+            filter(None, [env.get("ASAN_OPTIONS", ""), "verify_asan_link_order=0"]))
+        app = _start_quimbly_turn(display, args, font, env)
+        try:
+            usual = _cpu_share(app.process.pid, 2.0)
+            print(f"usual CPU at the command line: {usual * 100:.1f} % of a core")
+            steps = [("back 1 s", "-1"), ("forward 1 h", "+3600"), ("back to the true time", "+0"),
+                     ("back 1 h, to before the start", "-3600"), ("forward to the true time", "+0")]
+            for what, offset in steps:
+                before = _clock(app.rows(font))
+                stepped = time.monotonic()
+                step_to(offset)
+                rows = app.wait_rows(font, lambda rows: _clock(rows) is not None and
+                                     _clock(rows) <= before - 1.0,
+                                     f"the clock to go on after the step {what}", timeout=20)
+                passed = time.monotonic() - stepped
+                print(f"{what}: the clock went from {before} to {_clock(rows)} in {passed:.2f} s")
+                check(_clock(rows) >= before - passed - 1.0,
+                      f"{what}: the clock went from {before} to {_clock(rows)} in {passed:.2f} s")
+                app.key("x")
+                app.wait_rows(font, lambda rows: _prompt_row(rows) == "> X",
+                              f"a letter typed after the step {what}", timeout=20)
+                app.key("BackSpace")
+                app.wait_rows(font, lambda rows: _prompt_row(rows) == ">",
+                              f"the letter rubbed out after the step {what}", timeout=20)
+                share = _cpu_share(app.process.pid, 2.0)
+                print(f"{what}: CPU {share * 100:.1f} % of a core")
+                check(share <= 2 * usual + 0.15,
+                      f"{what}: CPU {share * 100:.1f} % of a core, usually {usual * 100:.1f} %")
+        finally:
+            app.stop()
+
+
+def _window_thread_wakes(pid, seconds):
+    """The window thread's (the main thread's) voluntary context switches a second."""
+    def switches():
+        with open(f"/proc/{pid}/task/{pid}/status") as status:
+            line = next(line for line in status if line.startswith("voluntary_ctxt_switches:"))
+        return int(line.split()[1])
+
+    start, started = switches(), time.monotonic()
+    time.sleep(seconds)
+    return (switches() - start) / (time.monotonic() - started)
+
+
+def test_hidden_window(display, args, font):
+    """An unmapped window is not drawn: its thread waits as when nothing is new, and the
+    window shows the newest frame once it is mapped again."""
+    app = _start_quimbly_turn(display, args, font)
+    try:
+        shown = _window_thread_wakes(app.process.pid, 3.0)
+        before = _clock(app.rows(font))
+        app.xdotool("windowunmap", "--sync", app.window)
+        hidden = _window_thread_wakes(app.process.pid, 3.0)
+        print(f"window thread wakes a second: {shown:.0f} shown, {hidden:.0f} hidden")
+        check(hidden < shown, f"the hidden window woke {hidden:.0f} times a second, "
+              f"against {shown:.0f} when shown")
+        app.xdotool("windowmap", "--sync", app.window)
+        # At least the three seconds hidden on from the clock seen before: not a stale frame.
+        rows = app.wait_rows(font, lambda rows: _clock(rows) is not None and
+                             _clock(rows) <= before - 3.0, "the newest frame once shown again",
+                             timeout=20)
+        check(_prompt_row(rows) == ">", "the command line once shown again")
+        app.xdotool("windowfocus", "--sync", app.window)  # no window manager gives it back
+        app.key("x")
+        app.wait_rows(font, lambda rows: _prompt_row(rows) == "> X", "a key once shown again",
+                      timeout=20)
     finally:
         app.stop()
 

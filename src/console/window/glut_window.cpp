@@ -28,9 +28,6 @@ GlutWindow* g_window = nullptr;
 // a second); with nothing new it still looks at the program this often (its end, the error box).
 constexpr int kRedrawSpacingMs = 16;
 constexpr int kIdleCheckMs = 50;
-// The timer comes back after this long: freeglut runs a timer set to 0 ms from inside its
-// callback again in the same pass, before it has drawn or read its X events, so 0 would spin.
-constexpr int kBackToFreeglutMs = 1;
 constexpr int kStartColumns = 80;
 constexpr int kStartRows = 25;
 
@@ -51,6 +48,7 @@ GlutWindow::GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** arg
   glutReshapeFunc(on_reshape);
   glutMouseFunc(on_mouse);
   glutCloseFunc(on_close);
+  glutWindowStatusFunc(on_window_status);
 
   // Frames are published on the game and housekeeping threads: each wakes the window thread
   // through this counter, so that a frame reaches the screen when it is made, not at the
@@ -70,7 +68,6 @@ GlutWindow::GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** arg
     // Cannot fail short of the counter's overflow, which a waiting reader rules out.
     [[maybe_unused]] const ssize_t written = write(fd, &one, sizeof one);
   });
-  glutTimerFunc(0, on_timer, 0);
 }
 
 GlutWindow::~GlutWindow() {
@@ -81,9 +78,18 @@ GlutWindow::~GlutWindow() {
 }
 
 int GlutWindow::run() {
-  glutMainLoop();
+  // The loop is ours, not glutMainLoop: freeglut's timers and waits run on the wall clock,
+  // which the system may step back or forward at any time; every wait here is a poll, which
+  // runs on the steady clock.
+  while (open_) {
+    glutMainLoopEvent();  // X events in, and a posted redraw drawn
+    // After the window is gone freeglut has no current window: any call would end the process.
+    if (!open_ || glutGetWindow() == 0) break;
+    if (!step()) break;
+  }
   // The window is gone (closed, or the program ended): nothing may wait for it any more.
   open_ = false;
+  glutExit();
   runtime_.request_stop();
   errors_.shut_down();
   runtime_.join();
@@ -116,8 +122,12 @@ void GlutWindow::on_mouse(int button, int state, int x, int y) {
   if (clicked != ErrorBoxButton::none) self.errors_.answer(clicked == ErrorBoxButton::yes);
 }
 
-void GlutWindow::on_timer(int) {
-  if (g_window != nullptr) g_window->timer();
+void GlutWindow::on_window_status(int state) {
+  if (g_window == nullptr) return;
+  // freeglut draws no window that is unmapped or wholly covered; shown again, it asks for a
+  // redraw itself, which draws the newest frame.
+  g_window->shown_ = state == GLUT_FULLY_RETAINED || state == GLUT_PARTIALLY_RETAINED;
+  if (g_window->shown_) g_window->redraw_ = true;
 }
 
 void GlutWindow::on_close() {
@@ -130,7 +140,15 @@ void GlutWindow::on_close() {
 // --- Work ------------------------------------------------------------------------------------
 
 void GlutWindow::key(const KeyReport& report) {
-  if (!report.down) {
+  if (report.kind == KeyReport::Kind::focus_lost) {
+    // The keys held go up elsewhere, where their releases never reach this window.
+    for (const auto& [x11_key_code, press] : held_) {
+      if (!errors_.open_question()) runtime_.keyboard().release(press);
+    }
+    held_.clear();
+    return;
+  }
+  if (report.kind == KeyReport::Kind::release) {
     // A release says what its press said; one whose press went elsewhere (the error box, or
     // before the window had the keyboard) is nobody's.
     const auto press = held_.find(report.x11_key_code);
@@ -157,14 +175,9 @@ void GlutWindow::key(const KeyReport& report) {
   }
 }
 
-void GlutWindow::timer() {
-  // After the window is gone freeglut has no current window: any call would end the process.
-  if (!open_ || glutGetWindow() == 0) return;
+bool GlutWindow::step() {
   for (const KeyReport& report : keyboard_.take_reports()) key(report);
-  if (runtime_.finished()) {
-    glutLeaveMainLoop();
-    return;
-  }
+  if (runtime_.finished()) return false;
   const auto frame = runtime_.console().frames().latest();
   if (frame) {
     fit_window_to(frame->page);
@@ -179,29 +192,30 @@ void GlutWindow::timer() {
   const std::uint64_t question_serial = question ? question->serial : 0;
   if (question_serial != drawn_question_) redraw_ = true;
   int wait_ms = kIdleCheckMs;
-  if (redraw_) {
+  // A window not shown is not drawn: it waits as if nothing were new until it is shown again.
+  if (redraw_ && shown_) {
     const std::int64_t since_ms =
         (runtime_.console().clock().steady_ns() - last_redraw_ns_) / kNsPerMs;
     if (since_ms >= kRedrawSpacingMs) {
-      glutPostRedisplay();
-      glutTimerFunc(kBackToFreeglutMs, on_timer, 0);
-      return;
+      glutPostRedisplay();  // drawn by the next glutMainLoopEvent, at once
+      return true;
     }
     wait_ms = static_cast<int>(std::max<std::int64_t>(1, kRedrawSpacingMs - since_ms));
   }
   // Every wait of the window thread is here, so keys are read the moment they come.
   wait_for_news(wait_ms);
-  glutTimerFunc(kBackToFreeglutMs, on_timer, 0);
+  return true;
 }
 
 void GlutWindow::wait_for_news(int timeout_ms) {
-  // freeglut's loop waits only for its own timers and X events: the wait for frames and keys
-  // is here, on all at once. Events Xlib has already read would not wake the poll.
+  // The wait for X events, keys and (while shown) frames is here, on all at once. Events Xlib
+  // has already read would not wake the poll.
   if (XEventsQueued(display_, QueuedAlready) > 0) return;
   XFlush(display_);
-  pollfd fds[] = {
-      {news_fd_, POLLIN, 0}, {ConnectionNumber(display_), POLLIN, 0}, {keyboard_.fd(), POLLIN, 0}};
-  if (poll(fds, 3, timeout_ms) > 0 && (fds[0].revents & POLLIN) != 0) {
+  pollfd fds[] = {{ConnectionNumber(display_), POLLIN, 0},
+                  {keyboard_.fd(), POLLIN, 0},
+                  {shown_ ? news_fd_ : -1, POLLIN, 0}};
+  if (poll(fds, 3, timeout_ms) > 0 && (fds[2].revents & POLLIN) != 0) {
     std::uint64_t count = 0;
     [[maybe_unused]] const ssize_t taken = read(news_fd_, &count, sizeof count);
   }
@@ -217,7 +231,7 @@ GlutWindow::View GlutWindow::view() const {
 
 void GlutWindow::display() {
   // One snapshot, drawn and remembered as drawn: a frame or question that arrives meanwhile
-  // is new to the next timer.
+  // is new to the next step.
   const View shown = view();
   renderer_.draw(shown.page, width_, height_);
   glutSwapBuffers();

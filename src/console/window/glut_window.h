@@ -42,11 +42,13 @@ class GlutWindow {
   static void on_display();
   static void on_reshape(int width, int height);
   static void on_mouse(int button, int state, int x, int y);
-  static void on_timer(int value);
+  static void on_window_status(int state);
   static void on_close();
 
   void key(const KeyReport& report);
-  void timer();
+  // One pass of the loop after freeglut's: keys, the program's end, the newest frame; then
+  // posts a redraw or waits for news. False once the program has ended.
+  bool step();
   // Waits until a frame is published, an X event or a key comes, or `timeout_ms` has passed.
   void wait_for_news(int timeout_ms);
   void display();
@@ -69,12 +71,13 @@ class GlutWindow {
   int window_ = 0;
   bool open_ = false;
   bool full_screen_ = false;
+  bool shown_ = true;  // mapped and not wholly covered: freeglut draws it
   bool redraw_ = true;
   int width_ = 640;
   int height_ = 400;
   int page_width_ = 640;
   int page_height_ = 400;
-  std::uint64_t checked_frame_ = 0;           // the newest frame the timer looked at
+  std::uint64_t checked_frame_ = 0;           // the newest frame a step looked at
   std::shared_ptr<const Frame> drawn_frame_;  // the frame last drawn
   std::uint64_t drawn_question_ = 0;          // the question last drawn, 0 for none
   std::int64_t last_redraw_ns_ = 0;           // steady time of the last redraw

@@ -19,7 +19,7 @@ bool X11Keyboard::open(const char* display_name, unsigned long window) {
   if (display_ == nullptr) return false;
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
-  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
+  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask | FocusChangeMask);
   XFlush(display_);
   return true;
 }
@@ -37,12 +37,18 @@ std::vector<KeyReport> X11Keyboard::take_reports() {
     // The key map changed (a layout switch; xdotool lending a key code a symbol): key
     // symbols are looked up in the new one from here on.
     if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+    // Focus moving to a window inside this one keeps the keys here (freeglut makes none).
+    if (event.type == FocusOut && event.xfocus.detail != NotifyInferior) {
+      reports.push_back(KeyReport{KeyReport::Kind::focus_lost, 0, std::nullopt, {}});
+      continue;
+    }
     if (event.type != KeyPress && event.type != KeyRelease) continue;
     XKeyEvent& key = event.xkey;
-    KeyReport report{key.keycode, event.type == KeyPress, std::nullopt,
+    KeyReport report{event.type == KeyPress ? KeyReport::Kind::press : KeyReport::Kind::release,
+                     key.keycode, std::nullopt,
                      Modifiers{(key.state & ShiftMask) != 0, (key.state & ControlMask) != 0,
                                (key.state & Mod1Mask) != 0}};
-    if (report.down) {
+    if (report.kind == KeyReport::Kind::press) {
       std::array<char, 16> text{};
       KeySym key_symbol = NoSymbol;
       const int length =

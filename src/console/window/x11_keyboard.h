@@ -5,7 +5,8 @@
 // client may listen to a window's keys; this one reads them whole, key code included.
 //
 // A held key repeats its press with one release at the end (detectable auto-repeat, set on
-// this connection). Window thread only.
+// this connection). When the window loses the keyboard focus, the releases of the keys held
+// go to another window: a focus_lost report stands for them. Window thread only.
 #pragma once
 
 #include <optional>
@@ -18,8 +19,13 @@ struct _XDisplay;  // Xlib's Display, kept out of this header
 namespace console::window {
 
 struct KeyReport {
+  enum class Kind {
+    press,       // a key went down, or repeats while held
+    release,     // a key went up
+    focus_lost,  // the keyboard went to another window: no key of this one is down any more
+  };
+  Kind kind;
   unsigned x11_key_code;         // the physical key: a release belongs to its press by it
-  bool down;                     // a press (or its auto-repeat); false for a release
   std::optional<KeyStroke> key;  // presses only: what the key means to the console
   Modifiers modifiers;           // held when the key went down
 };
