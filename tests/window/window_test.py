@@ -642,6 +642,104 @@ def test_releases_match_presses(display, args, font):
         app.stop()
 
 
+class OtherWindow:
+    """A second program's window (xlogo), to take the keyboard focus from the one under test."""
+
+    def __init__(self, display):
+        check(shutil.which("xlogo") is not None, "xlogo not found (Debian package x11-apps)")
+        self.display = display
+        self.process = subprocess.Popen(["xlogo", "-geometry", "100x100+700+0"], env=display.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_until(self._find, 20, "the other window")
+
+    def _find(self):
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^xlogo$"],
+                                env=self.display.env, capture_output=True, text=True)
+        ids = result.stdout.split()
+        return ids[0] if ids else None
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def test_focus_lost(display, args, font):
+    """Keys held when the focus goes to another window are let go there: their releases
+    reach the program when it loses the focus, and nothing stays held."""
+    app = start_echo(display, args, font)
+    other = OtherWindow(display)
+    try:
+        app.xdotool("windowfocus", "--sync", app.window)
+        app.xdotool("keydown", "x")
+        app.wait_rows(font, lambda rows: ord("x") in event_codes(rows, False), "the press of x")
+        app.xdotool("windowfocus", "--sync", other.window)
+        app.xdotool("keyup", "x")
+        rows = app.wait_rows(font, lambda rows: -ord("x") in event_codes(rows, False),
+                             "the release of x at the loss of the focus", timeout=20)
+        codes = event_codes(rows)
+        check(codes.count(-ord("x")) == 1 and codes[-1] == -ord("x"),
+              f"one release of x, last: {codes}")
+
+        # Pause held and let go elsewhere: back in the window, the next Pause is a new press
+        # and ends the pause.
+        app.xdotool("windowfocus", "--sync", app.window)
+        app.xdotool("keydown", "Pause")
+
+        def settled():
+            first = app.rows(font)
+            time.sleep(0.5)
+            return first if ticks(app.rows(font)) == ticks(first) else None
+
+        paused = wait_until(settled, 20, "the program to stop at the pause")
+        app.xdotool("windowfocus", "--sync", other.window)
+        app.xdotool("keyup", "Pause")
+        app.xdotool("windowfocus", "--sync", app.window)
+        # The screen stands still while paused: the release shows once the pause is over.
+        time.sleep(0.5)
+        check(ticks(app.rows(font)) == ticks(paused), "the program ran on while paused")
+        app.key("Pause")
+        app.wait_rows(font, lambda rows: ticks(rows) > ticks(paused),
+                      "the next Pause to end the pause", timeout=20)
+        app.key("b")
+        rows = app.wait_rows(font, lambda rows: -ord("b") in event_codes(rows, False),
+                             "b after the pause", timeout=20)
+        codes = event_codes(rows)
+        after_x = codes[codes.index(-ord("x")) + 1:]
+        check(after_x == [-PAUSE_CODE, -PAUSE_CODE, ord("b"), -ord("b")],
+              f"key events after x: {after_x}")
+        check(keys_row(rows).endswith("b") and "\x00" not in keys_row(rows),
+              f"row 1: {keys_row(rows)!r}")
+    finally:
+        other.stop()
+        app.stop()
+
+
+def test_alt_enter_held(display, args, font):
+    """Alt+Enter held switches to full screen once; its repeats switch nothing."""
+    app = start_echo(display, args, font)
+    try:
+        sizes = [app.size()]
+        app.xdotool("keydown", "alt")
+        app.xdotool("keydown", "Return")
+        held_from = time.monotonic()
+        while time.monotonic() - held_from < 2.0:  # about 30 repeats after the first 0.6 s
+            if app.size() != sizes[-1]:
+                sizes.append(app.size())
+        app.xdotool("keyup", "Return")
+        app.xdotool("keyup", "alt")
+        wait_until(lambda: app.size() == (SCREEN_WIDTH, SCREEN_HEIGHT), 20, "full screen")
+        time.sleep(1.0)
+        if app.size() != sizes[-1]:
+            sizes.append(app.size())
+        check(sizes == [(640, 480), (SCREEN_WIDTH, SCREEN_HEIGHT)],
+              f"window sizes while Alt+Enter was held: {sizes}")
+        app.key("alt+Return")
+        wait_until(lambda: app.size() == (640, 480), 20, "the window back at 640 x 480")
+        check(app.process.poll() is None, "Alt+Enter ended the program")
+    finally:
+        app.stop()
+
+
 def _ends_within_a_second(app, action, what):
     start = time.monotonic()
     action()
