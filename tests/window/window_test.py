@@ -494,6 +494,8 @@ def test_wall_clock_steps(display, args, font):
             filter(None, [env.get("ASAN_OPTIONS", ""), "verify_asan_link_order=0"]))
         app = _start_quimbly_turn(display, args, font, env)
         try:
+            with open(f"/proc/{app.process.pid}/maps") as maps:
+                check("libfaketime" in maps.read(), "libfaketime is not loaded in the program")
             usual = _cpu_share(app.process.pid, 2.0)
             print(f"usual CPU at the command line: {usual * 100:.1f} % of a core")
             steps = [("back 1 s", "-1"), ("forward 1 h", "+3600"), ("back to the true time", "+0"),
@@ -788,6 +790,23 @@ def test_end_prompt(display, args, font):
         _ends_within_a_second(app, lambda: app.key("q"), "one key at the end prompt")
     finally:
         app.stop()
+
+
+def test_no_display(display, args, font):
+    """Without a display the program says so in one line of its own and exits 1."""
+    env = dict(display.program_env)
+    env.pop("DISPLAY", None)
+    for what, name in (("DISPLAY unset", None), ("a display that is not there", ":" + "9" * 5)):
+        if name:
+            env["DISPLAY"] = name
+        result = subprocess.run([args.quimbly], env=env, capture_output=True, text=True,
+                                timeout=60)
+        lines = result.stderr.splitlines()
+        check(result.returncode == 1, f"{what}: exit status {result.returncode}")
+        check(len(lines) == 1 and lines[0].startswith("quimbly: ") and
+              "desktop session" in lines[0] and "freeglut" not in result.stderr,
+              f"{what}: printed {result.stderr!r}")
+        print(f"{what}: {lines[0]}")
 
 
 def _box_rows(rows):

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/window/key_translation.h"
 #include "console/window/page_pixels.h"
@@ -31,10 +32,37 @@ constexpr int kIdleCheckMs = 50;
 constexpr int kStartColumns = 80;
 constexpr int kStartRows = 25;
 
+// Without an X display freeglut ends the process with a message of its own that does not say
+// what to do: say it first, in one line, and exit 1.
+void exit_without_display(int argc, char** argv) {
+  const char* name = nullptr;  // freeglut's -display option, else $DISPLAY
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "-display") == 0) name = argv[i + 1];
+  }
+  ::Display* display = XOpenDisplay(name);
+  if (display != nullptr) {
+    XCloseDisplay(display);
+    return;
+  }
+  const char* shown = XDisplayName(name);
+  if (shown == nullptr || *shown == '\0') {
+    std::fprintf(stderr,
+                 "quimbly: no X display to open the window on (DISPLAY is not set): start it "
+                 "from a desktop session\n");
+  } else {
+    std::fprintf(stderr,
+                 "quimbly: cannot open the X display \"%s\" to open the window on: start it "
+                 "from a desktop session\n",
+                 shown);
+  }
+  std::exit(1);
+}
+
 }  // namespace
 
 GlutWindow::GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** argv)
     : runtime_(runtime), errors_(errors) {
+  exit_without_display(argc, argv);
   g_window = this;
   glutInit(&argc, argv);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);

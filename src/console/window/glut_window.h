@@ -1,12 +1,14 @@
-// The window back end on freeglut: the process's main thread runs freeglut's event loop,
-// turns key reports into KeyboardInput calls, and draws the newest frame (or the error box
-// over it) when there is something new to show.
+// The window back end on freeglut: the process's main thread runs a loop of its own around
+// freeglut's glutMainLoopEvent (freeglut's timers run on the wall clock; every wait here is a
+// poll on the steady clock), turns key reports into KeyboardInput calls, and draws the newest
+// frame (or the error box over it) when there is something new to show.
 //
 // Works: title "Untitled"; 640 x 400 at first, then the page's size whenever the page changes
 // size; Alt+Enter full screen (page scaled to fit, aspect kept, black around it); every key of
 // a PC keyboard, read from X11 by x11_keyboard (Pause, Ctrl+Break, held keys repeating, the
 // modifiers and lock keys as keys of their own, a release matched to its press by the
-// physical key); closing the window stops the program at its next event check.
+// physical key, the keys held released when the focus goes elsewhere); closing the window
+// stops the program at its next event check; a hidden window is not drawn and sleeps.
 // Backspace and Ctrl+H give the same code (8), Tab and Ctrl+I, Enter and Ctrl+M, as on a PC.
 // Cannot: report keys a PC keyboard has no scan code for (media keys).
 #pragma once
@@ -28,7 +30,7 @@ namespace console::window {
 class GlutWindow {
  public:
   // Opens the window (freeglut takes its own arguments from argv). Exits the process with a
-  // message if there is no display. One window per process.
+  // one-line message and status 1 if there is no display. One window per process.
   GlutWindow(Runtime& runtime, ErrorBox& errors, int& argc, char** argv);
   ~GlutWindow();
   GlutWindow(const GlutWindow&) = delete;
