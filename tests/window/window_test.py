@@ -565,7 +565,8 @@ def test_hidden_window(display, args, font):
 
 # Keys for which X makes no text: each is one key press, a zero and its PC scan code.
 KEYS_WITHOUT_TEXT = [("shift+Tab", 15), ("KP_Begin", 76), ("Menu", 93), ("Print", 55),
-                     ("Super_L", 91)]
+                     ("Super_L", 91), ("Henkan_Mode", 0x79), ("Muhenkan", 0x7B),
+                     ("Hiragana_Katakana", 0x70)]
 
 
 def test_keys_without_text(display, args, font):
