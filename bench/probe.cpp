@@ -12,6 +12,10 @@
 //   probe watch WINDOW X Y WIDTH HEIGHT SECONDS
 //                                       one line per content change: its time and a hash
 //                                       of the rectangle's pixels
+//   probe end WINDOW PID close|break    asks the window to close as a window manager does
+//                                       (WM_DELETE_WINDOW) or presses Ctrl+Break (XTest);
+//                                       prints the ns from the moment the X server has the
+//                                       request to the end of process PID
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,6 +23,8 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -182,6 +188,49 @@ int press(Display* display) {
   return 0;
 }
 
+int end(Display* display, Window window, pid_t pid, const std::string& how) {
+  // Opened before the request, so that the end cannot come first; readable once every thread
+  // of the process has ended.
+  // Through syscall(): glibc 2.36's <sys/pidfd.h> declares pidfd_open without C linkage.
+  const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (process < 0) fail("cannot open the process");
+  int event_base = 0, error_base = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display, &event_base, &error_base, &major, &minor)) {
+    fail("no XTEST extension");
+  }
+  const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+  const KeyCode pause = XKeysymToKeycode(display, XK_Pause);
+  if (how == "close") {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+  } else if (how == "break") {
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, pause, True, CurrentTime);
+  } else {
+    fail("end: close or break");
+  }
+  XSync(display, False);
+  const std::int64_t sent = now_ns();
+  if (how == "break") {
+    // Let go, or the server would hold Ctrl down for the display's next programs.
+    XTestFakeKeyEvent(display, pause, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XSync(display, False);
+  }
+  pollfd fd{process, POLLIN, 0};
+  if (poll(&fd, 1, 10'000) != 1) fail("the process did not end within 10 s");
+  const std::int64_t ended = now_ns();
+  close(process);
+  std::printf("%lld\n", static_cast<long long>(ended - sent));
+  return 0;
+}
+
 int appear(Display* display, int x, int y, int width, int height) {
   Damage damage(display);
   const Window root = DefaultRootWindow(display);
@@ -213,7 +262,7 @@ int appear(Display* display, int x, int y, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) fail("usage: probe frames|keys|appear|press|watch ...");
+  if (argc < 2) fail("usage: probe frames|keys|appear|press|watch|end ...");
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) fail("cannot open the display");
   // A window read while it is being resized or unmapped gives no image, not the end.
@@ -238,6 +287,9 @@ int main(int argc, char** argv) {
   if (command == "watch") {
     return watch(display, std::strtoul(arg(2), nullptr, 0), std::atoi(arg(3)), std::atoi(arg(4)),
                  std::atoi(arg(5)), std::atoi(arg(6)), std::atof(arg(7)));
+  }
+  if (command == "end") {
+    return end(display, std::strtoul(arg(2), nullptr, 0), std::atoi(arg(3)), arg(4));
   }
   fail("unknown command");
 }
