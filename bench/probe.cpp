@@ -36,6 +36,8 @@
 #include <string>
 #include <thread>
 
+#include "close_request.h"
+
 namespace {
 
 constexpr int kCellWidth = 8;
@@ -201,14 +203,7 @@ int end(Display* display, Window window, pid_t pid, const std::string& how) {
   const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
   const KeyCode pause = XKeysymToKeycode(display, XK_Pause);
   if (how == "close") {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    send_close_request(display, window);
   } else if (how == "break") {
     XTestFakeKeyEvent(display, control, True, CurrentTime);
     XTestFakeKeyEvent(display, pause, True, CurrentTime);

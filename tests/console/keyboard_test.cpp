@@ -120,7 +120,6 @@ struct HeldStep {
 struct HeldKeysCase {
   const char* name;
   std::vector<HeldStep> steps;
-  bool paused;
   int full_screen_toggles;
   std::vector<int> events;  // key_event_queue afterwards
   std::string keys;         // key_queue afterwards
@@ -146,7 +145,6 @@ TEST(KeyboardInput, RepeatsOfTheRuntimesOwnKeysAreNotNewPresses) {
         {S::repeat, pause},
         {S::repeat, pause},
         {S::release, pause}},
-       false,
        0,
        {-pause.code, -pause.code},
        ""},
@@ -159,7 +157,6 @@ TEST(KeyboardInput, RepeatsOfTheRuntimesOwnKeysAreNotNewPresses) {
         {S::repeat, pause, with_ctrl},
         {S::release, ctrl},
         {S::release, pause}},
-       false,
        0,
        {-ctrl.code, -pause.code},
        ""},
@@ -171,7 +168,6 @@ TEST(KeyboardInput, RepeatsOfTheRuntimesOwnKeysAreNotNewPresses) {
         {S::release, shift},
         {S::repeat, pause},
         {S::release, pause}},
-       false,
        0,
        {-shift.code, -pause.code},
        ""},
@@ -183,7 +179,6 @@ TEST(KeyboardInput, RepeatsOfTheRuntimesOwnKeysAreNotNewPresses) {
         {S::repeat, enter, with_alt},
         {S::release, enter},
         {S::release, alt}},
-       false,
        1,
        {alt.code, -enter.code, -alt.code},
        ""},
@@ -192,7 +187,6 @@ TEST(KeyboardInput, RepeatsOfTheRuntimesOwnKeysAreNotNewPresses) {
         {S::repeat, character_key('a')},
         {S::repeat, character_key('a')},
         {S::release, character_key('a')}},
-       false,
        0,
        {'a', 'a', 'a', -'a'},
        "aaa"},
@@ -209,7 +203,7 @@ TEST(KeyboardInput, RepeatsOfTheRuntimesOwnKeysAreNotNewPresses) {
         ++toggles;
       }
     }
-    EXPECT_EQ(f.signals.paused, c.paused);
+    EXPECT_FALSE(f.signals.paused);
     EXPECT_FALSE(f.signals.stop);
     EXPECT_EQ(toggles, c.full_screen_toggles);
     std::vector<int> events;

@@ -75,7 +75,7 @@ TEST(RuntimeThreads, PresentFrameWaitsForTheHousekeepingFrameThenOwnsTheWindow) 
   EXPECT_GE(seen.frames_after_resume, 3u);
 }
 
-TEST(RuntimeThreads, AStopEndsAWaitingGameThreadPromptly) {
+TEST(RuntimeThreads, AStopEndsAWaitingGameThread) {
   RealClock clock;
   NoErrors errors;
   Runtime runtime(clock, errors);

@@ -129,7 +129,7 @@ ACTIONS = {
 }
 
 
-def ends_within_a_second(app, action, what):
+def ends_cleanly(app, action, what):
     # Within a second is the target, which bench/run measures; the bound here only ends a
     # hang, since a loaded machine (and a sanitizer) can take longer. Timed from the moment
     # the X server has the request: the start-up of the tool that sends it (itself built with
@@ -147,7 +147,7 @@ def run_fault(display, args, font, state, action):
     game = Game(display, args, font)
     try:
         STATES[state](game)
-        ends_within_a_second(game.app, ACTIONS[action], f"{action} at {state}")
+        ends_cleanly(game.app, ACTIONS[action], f"{action} at {state}")
     finally:
         game.app.stop()
 
@@ -194,7 +194,7 @@ def flood_at_command_line(display, args, font):
         check(all("A" <= ch <= "M" for ch in oldest), f"not the flood's oldest keys: {line!r}")
         check(in_turn(newest, "N", 13) and newest[0] in "NO",
               f"the newest events do not start at N or O, in turn: {line!r}")
-        ends_within_a_second(game.app, ACTIONS["close_window"], "closing after the flood")
+        ends_cleanly(game.app, ACTIONS["close_window"], "closing after the flood")
     finally:
         game.app.stop()
 

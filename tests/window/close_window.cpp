@@ -1,9 +1,10 @@
-// Test tool: asks a window to close as a window manager does (WM_DELETE_WINDOW), since the
-// test display runs none. Usage: close_window WINDOW_ID
+// Test tool: asks a window to close as a window manager does. Usage: close_window WINDOW_ID
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "close_request.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -16,14 +17,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Window window = std::strtoul(argv[1], nullptr, 0);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
+  send_close_request(display, window);
   XSync(display, False);
   XCloseDisplay(display);
   return 0;

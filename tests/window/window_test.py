@@ -98,6 +98,25 @@ class Display:
             self.server.kill()
 
 
+def find_window(display, name):
+    """The id of the visible window with this name, None while there is none."""
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+                            env=display.env, capture_output=True, text=True)
+    ids = result.stdout.split()
+    return ids[0] if ids else None
+
+
+def wait_until_still(app, font, value, interval, what):
+    """Captures until `value` of the rows stays the same over `interval` seconds (the
+    program stopped at a pause); returns the first of the two captures."""
+    def still():
+        first = app.rows(font)
+        time.sleep(interval)
+        return first if value(app.rows(font)) == value(first) else None
+
+    return wait_until(still, 30, what)
+
+
 class App:
     """A window program running on the display."""
 
@@ -108,16 +127,10 @@ class App:
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen([program], env=env or display.program_env,
                                         stdout=self.output, stderr=subprocess.STDOUT)
-        self.window = wait_until(self._find_window, 30, "the window")
+        self.window = wait_until(lambda: find_window(display, "Untitled"), 30, "the window")
         # With no window manager the window sits one pixel off the corner: put it at 0,0.
         self.xdotool("windowmove", "--sync", self.window, "0", "0")
         self.xdotool("windowfocus", "--sync", self.window)
-
-    def _find_window(self):
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Untitled$"],
-                                env=self.display.env, capture_output=True, text=True)
-        ids = result.stdout.split()
-        return ids[0] if ids else None
 
     def xdotool(self, *words):
         result = subprocess.run(["xdotool", *words], env=self.display.env,
@@ -275,7 +288,7 @@ def test_quimbly_plays(display, args, font):
         app.xdotool("type", "--delay", "40", "quit")
         app.key("Return")
         app.wait_rows(font, lambda rows: rows[29] == END_PROMPT, "the end prompt")
-        _ends_within_a_second(app, lambda: app.key("x"), "one key after QUIT")
+        _ends_cleanly(app, lambda: app.key("x"), "one key after QUIT")
     finally:
         app.stop()
 
@@ -387,13 +400,7 @@ def test_pause(display, args, font):
     app = start_echo(display, args, font)
     try:
         app.key("Pause")
-
-        def settled():
-            first = app.rows(font)
-            time.sleep(0.5)
-            return first if ticks(app.rows(font)) == ticks(first) else None
-
-        first = wait_until(settled, 30, "the program to stop at the pause")
+        first = wait_until_still(app, font, ticks, 0.5, "the program to stop at the pause")
         time.sleep(1.0)
         second = app.rows(font)
         check(ticks(first) == ticks(second), "the program ran on while paused")
@@ -436,23 +443,16 @@ def test_pause_held(display, args, font):
     try:
         pressed_at = time.monotonic()
         app.xdotool("keydown", "Pause")
-        held_from = time.monotonic()
-
-        def settled():
-            first = app.rows(font)
-            time.sleep(0.2)
-            return first if _clock(app.rows(font)) == _clock(first) else None
-
-        frozen = _clock(wait_until(settled, 30, "the clock to stop at the pause"))
+        frozen = _clock(wait_until_still(app, font, _clock, 0.2, "the clock to stop at the pause"))
         clocks = set()
-        while time.monotonic() - held_from < 1.5:  # auto-repeat of the held key
+        while time.monotonic() - pressed_at < 1.5:  # auto-repeat of the held key
             clocks.add(_clock(app.rows(font)))
             time.sleep(0.1)
         app.xdotool("keyup", "Pause")
         time.sleep(0.5)
         clocks.add(_clock(app.rows(font)))
         check(clocks == {frozen}, f"the clock changed while paused: {sorted(clocks)}")
-        paused_for = time.monotonic() - held_from
+        paused_for = time.monotonic() - pressed_at
         app.key("a")
         rows = app.wait_rows(font, lambda rows: _clock(rows) is not None and
                              _clock(rows) < frozen - paused_for + 0.5, "the clock to run again")
@@ -596,7 +596,7 @@ def test_non_latin_layout(display, args, font):
     app = start_echo(display, args, font)
     try:
         result = subprocess.run(["setxkbmap", "ru"], env=display.env, capture_output=True,
-                                text=True)
+                                text=True, timeout=20)
         check(result.returncode == 0, f"setxkbmap ru: {result.stderr}")
         time.sleep(0.3)
         # The Russian letters on the A and S keys: no Latin-1 text, so their scan codes.
@@ -656,16 +656,9 @@ class OtherWindow:
 
     def __init__(self, display):
         check(shutil.which("xlogo") is not None, "xlogo not found (Debian package x11-apps)")
-        self.display = display
         self.process = subprocess.Popen(["xlogo", "-geometry", "100x100+700+0"], env=display.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_until(self._find, 30, "the other window")
-
-    def _find(self):
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^xlogo$"],
-                                env=self.display.env, capture_output=True, text=True)
-        ids = result.stdout.split()
-        return ids[0] if ids else None
+        self.window = wait_until(lambda: find_window(display, "xlogo"), 30, "the other window")
 
     def stop(self):
         self.process.kill()
@@ -693,13 +686,7 @@ def test_focus_lost(display, args, font):
         # and ends the pause.
         app.xdotool("windowfocus", "--sync", app.window)
         app.xdotool("keydown", "Pause")
-
-        def settled():
-            first = app.rows(font)
-            time.sleep(0.5)
-            return first if ticks(app.rows(font)) == ticks(first) else None
-
-        paused = wait_until(settled, 30, "the program to stop at the pause")
+        paused = wait_until_still(app, font, ticks, 0.5, "the program to stop at the pause")
         app.xdotool("windowfocus", "--sync", other.window)
         app.xdotool("keyup", "Pause")
         app.xdotool("windowfocus", "--sync", app.window)
@@ -732,14 +719,16 @@ def test_alt_enter_held(display, args, font):
         app.xdotool("keydown", "Return")
         held_from = time.monotonic()
         while time.monotonic() - held_from < 2.0:  # about 30 repeats after the first 0.6 s
-            if app.size() != sizes[-1]:
-                sizes.append(app.size())
+            size = app.size()
+            if size != sizes[-1]:
+                sizes.append(size)
         app.xdotool("keyup", "Return")
         app.xdotool("keyup", "alt")
         wait_until(lambda: app.size() == (SCREEN_WIDTH, SCREEN_HEIGHT), 30, "full screen")
         time.sleep(1.0)
-        if app.size() != sizes[-1]:
-            sizes.append(app.size())
+        size = app.size()
+        if size != sizes[-1]:
+            sizes.append(size)
         check(sizes == [(640, 480), (SCREEN_WIDTH, SCREEN_HEIGHT)],
               f"window sizes while Alt+Enter was held: {sizes}")
         app.key("alt+Return")
@@ -749,7 +738,7 @@ def test_alt_enter_held(display, args, font):
         app.stop()
 
 
-def _ends_within_a_second(app, action, what):
+def _ends_cleanly(app, action, what):
     """The program ends cleanly after the action. Within a second is the target, which
     bench/run measures for the game; here the bound only ends a hang, since a loaded machine
     (and a sanitizer) can take longer."""
@@ -767,12 +756,12 @@ def test_close_window(display, args, font):
     app = App(display, args, args.echo, args)
     try:
         app.wait_rows(font, lambda rows: rows[0].startswith("ECHO"), "the first screen")
-        _ends_within_a_second(app, app.close_window, "closing at the key wait")
+        _ends_cleanly(app, app.close_window, "closing at the key wait")
     finally:
         app.stop()
     app = start_echo(display, args, font)
     try:
-        _ends_within_a_second(app, app.close_window, "closing while running")
+        _ends_cleanly(app, app.close_window, "closing while running")
     finally:
         app.stop()
 
@@ -781,12 +770,12 @@ def test_ctrl_break(display, args, font):
     app = App(display, args, args.echo, args)
     try:
         app.wait_rows(font, lambda rows: rows[0].startswith("ECHO"), "the first screen")
-        _ends_within_a_second(app, lambda: app.key("ctrl+Pause"), "Ctrl+Break at the key wait")
+        _ends_cleanly(app, lambda: app.key("ctrl+Pause"), "Ctrl+Break at the key wait")
     finally:
         app.stop()
     app = start_echo(display, args, font)
     try:
-        _ends_within_a_second(app, lambda: app.key("ctrl+Pause"), "Ctrl+Break while running")
+        _ends_cleanly(app, lambda: app.key("ctrl+Pause"), "Ctrl+Break while running")
     finally:
         app.stop()
 
@@ -797,7 +786,7 @@ def test_end_prompt(display, args, font):
         app.key("Return")
         rows = app.wait_rows(font, lambda rows: rows[29] == END_PROMPT, "the end prompt")
         check(rows[0].startswith("KEYS:"), f"row 1 under the end prompt: {rows[0]!r}")
-        _ends_within_a_second(app, lambda: app.key("q"), "one key at the end prompt")
+        _ends_cleanly(app, lambda: app.key("q"), "one key at the end prompt")
     finally:
         app.stop()
 
